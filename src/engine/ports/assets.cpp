@@ -21,6 +21,10 @@ std::string Assets::Read(std::string_view path) const {
     return std::move(*content);
 }
 
+void Assets::Require(std::string_view path) const {
+    if (!Exists(path)) throw MissingAsset(path);
+}
+
 std::optional<std::filesystem::path> FolderAssets::Locate(std::string_view path) const {
     const std::filesystem::path relative(path);
     if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) return std::nullopt;
@@ -41,16 +45,9 @@ std::optional<std::string> FolderAssets::TryRead(std::string_view path) const {
     return std::move(content).str();
 }
 
-TextAsset TextAsset::FromText(std::string_view path) {
-    if (!path.empty() && !Use<Assets>().Exists(path)) throw MissingAsset(path);
-    TextAsset asset;
-    asset._path = path;
-    return asset;
-}
-
 std::string TextAsset::Text() const {
     if (!*this) throw UnsetReferenceError("an unset text asset was read");
-    return Use<Assets>().Read(_path);
+    return Use<Assets>().Read(ToText());
 }
 
 }  // namespace quoits

@@ -17,8 +17,9 @@ public:
     /// None when there is no such asset.
     virtual std::optional<std::string> TryRead(std::string_view path) const = 0;
 
-    /// Raises an error that names a missing asset.
+    /// These two raise an error that names a missing asset.
     std::string Read(std::string_view path) const;
+    void Require(std::string_view path) const;
 };
 
 /// Assets in folders; a file in an earlier folder shadows the same path in a later one.
@@ -35,18 +36,30 @@ private:
     std::vector<std::filesystem::path> _folders;
 };
 
-/// An asset that is used as text; a scene names it by its path.
-class TextAsset {
+/// The base of a value that names an asset; a scene gives it as the asset's path.
+template <class Handle>
+class AssetHandle {
 public:
-    static TextAsset FromText(std::string_view path);
+    /// The empty path gives an unset handle; a path with no asset raises an error.
+    static Handle FromText(std::string_view path) {
+        if (!path.empty()) Use<Assets>().Require(path);
+        Handle handle;
+        handle._path = path;
+        return handle;
+    }
     const std::string& ToText() const { return _path; }
 
     explicit operator bool() const { return !_path.empty(); }
-    /// Reads the file; raises an error when no asset is named.
-    std::string Text() const;
+    bool operator==(const AssetHandle&) const = default;
 
 private:
     std::string _path;
+};
+
+class TextAsset : public AssetHandle<TextAsset> {
+public:
+    /// Reads the file; raises an error when no asset is named.
+    std::string Text() const;
 };
 
 }  // namespace quoits
