@@ -252,6 +252,12 @@ double ParseDouble(std::string_view text) {
     return Parse<double>(text);
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces{text};
+    while (const auto rest = CutAfter(pieces.back(), separator)) pieces.push_back(*rest);
+    return pieces;
+}
+
 std::string RemoveTags(std::string_view text) {
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // Formats that come from scenes and other data. A format written in code uses fmt.
 
@@ -35,6 +36,9 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArgu
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
+
+/// The pieces between separators, empty ones included; they point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// The text without whatever stands from a '<' to the next '>' on the same line.
 std::string RemoveTags(std::string_view text);
