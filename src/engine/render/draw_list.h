@@ -56,9 +56,7 @@ struct Quad {
     std::shared_ptr<const Picture> picture;
     std::uint32_t revision = 0;
     /// How many screen pixels the picture's longer side takes.
-    int resolution = 0;
-    /// The same, unrounded: it tells a size that is being animated from one that is at rest.
-    float exactResolution = 0;
+    float resolution = 0;
     /// In screen pixels, with y up.
     Corners corners;
     Corners uv;
@@ -80,7 +78,7 @@ public:
     Color background = kBlack;
 
     /// Holds for what is added from now on. Among equal orders, what is added later is in front.
-    void SetOrder(DrawOrder order);
+    void SetOrder(DrawOrder order) { _order = order; }
     DrawOrder Order() const { return _order; }
 
     void AddSolid(const Paint& paint, const Rect& rect);

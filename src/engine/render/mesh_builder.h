@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/raster_cache.h"
+
+namespace quoits {
+
+/// Adds a quad's triangles to the mesh, cut to its clip rectangle here so that clipping costs no draw call.
+/// An upright quad that has pixels made for its size is laid exactly on the screen's pixels.
+void AppendQuad(Mesh& mesh, const Quad& quad, const CachedRaster& raster, float screenHeight);
+
+/// Whether any of the quad may lie both on the screen and within its clip rectangle.
+bool MayShow(const Quad& quad, Vec2 screen);
+
+}  // namespace quoits

@@ -1,0 +1,224 @@
+#include "engine/render/raster_cache.h"
+
+#include "engine/base/log.h"
+
+namespace quoits {
+namespace {
+
+constexpr int kMinAtlasSide = 1024;
+constexpr int kMaxAtlasSide = 4096;
+/// A raster that would take more than this share of the atlas gets a texture of its own.
+constexpr float kMaxAtlasShare = 1.0F / 6;
+/// Beyond this a drawing is stretched: what fills a large screen is soft anyway.
+constexpr float kMaxRasterArea = 1024 * 1024;
+constexpr float kMaxRasterSide = 2048;
+/// How much may be kept in textures of their own while it is not shown, in screenfuls.
+constexpr float kSpareScreens = 1;
+
+/// How far a raster may be stretched and shrunk while it stands in for another.
+constexpr float kMaxStretch = 1.4F;
+constexpr float kMaxShrink = 2;
+constexpr int kFramesToSettle = 3;
+constexpr float kStillTolerance = 0.002F;
+
+constexpr int kMargin = 1;
+
+class SolidPicture final : public Picture {
+public:
+    Vec2 Size() const override { return {1, 1}; }
+    Raster Rasterise(int /*resolution*/) const override { return {Bitmap({1, 1}, Pixel::From(kWhite))}; }
+};
+
+const std::shared_ptr<const Picture>& PictureOf(const Quad& quad) {
+    static const std::shared_ptr<const Picture> kSolid = std::make_shared<SolidPicture>();
+    return quad.picture ? quad.picture : kSolid;
+}
+
+float AreaOf(Vec2 size) {
+    return size.x * size.y;
+}
+
+int ResolutionFor(const Quad& quad) {
+    if (!quad.picture || quad.picture->Filter()) return 1;
+    const Vec2 size = quad.picture->Size();
+    const float limit = std::max(size.x, size.y) * std::sqrt(kMaxRasterArea / AreaOf(size));
+    return std::max(1, RoundToInt(std::min({quad.resolution, limit, kMaxRasterSide})));
+}
+
+Vec2Int Doubled(Vec2Int atlas) {
+    return glm::min(atlas.x > atlas.y ? Vec2Int(atlas.x, atlas.y * 2) : Vec2Int(atlas.x * 2, atlas.y),
+                    kMaxAtlasSide);
+}
+
+Vec2Int AtlasSizeFor(Vec2Int screen) {
+    Vec2Int size(kMinAtlasSide);
+    while (AreaOf(size) < AreaOf(screen) && size.y < kMaxAtlasSide) size = Doubled(size);
+    return size;
+}
+
+/// Filtering mixes in the colour of clear pixels too, which would give every shape a dark fringe. So each
+/// clear pixel takes the colour of its most opaque neighbour.
+void SpreadColor(Bitmap& bitmap) {
+    const Vec2Int size = bitmap.Size();
+    const std::span<Pixel> pixels = bitmap.Pixels();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            Pixel& pixel = pixels[y * size.x + x];
+            if (pixel.a != 0) continue;
+            Pixel best = pixel;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.y - 1); ++row) {
+                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.x - 1); ++column) {
+                    const Pixel neighbour = pixels[row * size.x + column];
+                    if (neighbour.a > best.a) best = neighbour;
+                }
+            }
+            pixel = {best.r, best.g, best.b, 0};
+        }
+    }
+}
+
+/// Repeats the outermost pixels, so that filtering at the edge never reaches a neighbour in the atlas.
+Bitmap WithMargin(const Bitmap& bitmap) {
+    const Vec2Int size = bitmap.Size();
+    Bitmap framed(size + 2 * kMargin);
+    auto target = framed.Pixels().begin();
+    for (int y = -kMargin; y < size.y + kMargin; ++y) {
+        const auto row =
+            bitmap.Pixels().subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x, size.x);
+        target = std::fill_n(target, kMargin, row.front());
+        target = std::ranges::copy(row, target).out;
+        target = std::fill_n(target, kMargin, row.back());
+    }
+    return framed;
+}
+
+}  // namespace
+
+void RasterCache::BeginFrame(bool settleAtOnce) {
+    ++_frame;
+    _settleAtOnce = settleAtOnce;
+    _settling = _changed = false;
+    if (!_atlas) StartAtlas(AtlasSizeFor(ScreenSize()));
+}
+
+const CachedRaster* RasterCache::Find(const Quad& quad) {
+    const std::shared_ptr<const Picture>& picture = PictureOf(quad);
+    Entry& entry = _entries[picture.get()];
+    if (!entry.picture || entry.revision != picture->Revision()) entry = {picture, picture->Revision()};
+
+    const int resolution = ResolutionFor(quad);
+    Slot* slot = Choose(entry, quad, resolution);
+    if (slot == nullptr) slot = Rasterise(entry, resolution);
+    if (slot == nullptr) return nullptr;
+    slot->lastUsed = _frame;
+    return &slot->raster;
+}
+
+void RasterCache::MakeRoom() {
+    const bool tooSmall = _atlasFrame == _frame || _freshFill > 0.6F;
+    if (_atlasScreen != ScreenSize()) {
+        StartAtlas(AtlasSizeFor(ScreenSize()));
+    } else {
+        StartAtlas(tooSmall ? Doubled(_packer.Size()) : _packer.Size());
+    }
+}
+
+void RasterCache::EndFrame() {
+    if (_atlasFrame == _frame) _freshFill = _packer.Fill();
+    if (_changed) DropOldTextures();
+}
+
+RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resolution) {
+    Slot* nearest = nullptr;
+    for (Slot& slot : entry.slots) {
+        if (slot.raster.resolution == resolution) return &slot;
+        const float ratio = static_cast<float>(slot.raster.resolution) / static_cast<float>(resolution);
+        if (ratio * kMaxStretch < 1 || ratio > kMaxShrink) continue;
+        if (nearest == nullptr || slot.raster.resolution > nearest->raster.resolution) nearest = &slot;
+    }
+    if (nearest == nullptr || !quad.crisp) return nearest;
+    if (_settleAtOnce || HasHeldStill(entry, quad.resolution)) return nullptr;
+    _settling = true;
+    return nearest;
+}
+
+bool RasterCache::HasHeldStill(Entry& entry, float resolution) const {
+    Wish* stale = nullptr;
+    for (Wish& wish : entry.wishes) {
+        if (wish.lastMade < _frame - 1) {
+            stale = &wish;
+        } else if (std::abs(wish.resolution - resolution) <= kStillTolerance) {
+            wish.lastMade = _frame;
+            return _frame - wish.since >= kFramesToSettle;
+        }
+    }
+    if (stale != nullptr) *stale = {resolution, _frame, _frame};
+    return false;
+}
+
+RasterCache::Slot* RasterCache::Rasterise(Entry& entry, int resolution) {
+    // A picture that fails is kept as one without ink, so that it is reported once and not in every frame.
+    Picture::Raster made;
+    Guard([&] { made = entry.picture->Rasterise(resolution); });
+    const Vec2Int size = made.bitmap.Size();
+    Slot slot{.raster = {.size = size, .bounds = made.bounds, .resolution = resolution}};
+    _changed = true;
+    if (made.bitmap.IsEmpty()) return &entry.slots.emplace_back(std::move(slot));
+    SpreadColor(made.bitmap);
+
+    const std::optional<TextureFilter> filter = entry.picture->Filter();
+    const Vec2Int atlas = _packer.Size();
+    const bool sharesAtlas = !filter && AreaOf(size) <= AreaOf(atlas) * kMaxAtlasShare &&
+                             size.x + 2 * kMargin <= atlas.x && size.y <= atlas.y / 2;
+    if (sharesAtlas) {
+        if (const std::optional<Vec2Int> corner = _packer.Place(size + 2 * kMargin)) {
+            _atlas->Upload(*corner, WithMargin(made.bitmap));
+            const Vec2 topLeft = *corner + kMargin;
+            slot.raster.texture = _atlas.get();
+            slot.raster.place = {(topLeft + Vec2(0, size.y)) / Vec2(atlas),
+                                 (topLeft + Vec2(size.x, 0)) / Vec2(atlas)};
+            return &entry.slots.emplace_back(std::move(slot));
+        }
+        const bool canMakeRoom = _atlasFrame != _frame || atlas != Doubled(atlas);
+        if (canMakeRoom) return nullptr;
+    }
+    slot.ownTexture = Use<Display>().CreateTexture(size, filter.value_or(TextureFilter::Bilinear));
+    slot.ownTexture->Upload({0, 0}, made.bitmap);
+    slot.raster.texture = slot.ownTexture.get();
+    slot.raster.place = {{0, 1}, {1, 0}};
+    return &entry.slots.emplace_back(std::move(slot));
+}
+
+void RasterCache::StartAtlas(Vec2Int size) {
+    for (auto& [picture, entry] : _entries) {
+        std::erase_if(entry.slots, [](const Slot& slot) { return !slot.ownTexture; });
+    }
+    if (!_atlas || size != _packer.Size()) {
+        _atlas.reset();
+        _atlas = Use<Display>().CreateTexture(size, TextureFilter::Bilinear);
+    }
+    _packer = ShelfPacker(size);
+    _atlasScreen = ScreenSize();
+    _atlasFrame = _frame;
+}
+
+void RasterCache::DropOldTextures() {
+    std::vector<Slot*> spare;
+    for (auto& [picture, entry] : _entries) {
+        for (Slot& slot : entry.slots) {
+            if (slot.ownTexture && slot.lastUsed < _frame) spare.push_back(&slot);
+        }
+    }
+    std::ranges::sort(spare, std::greater(), &Slot::lastUsed);
+    float room = AreaOf(ScreenSize()) * kSpareScreens;
+    for (Slot* slot : spare) {
+        room -= AreaOf(slot->raster.size);
+        if (room < 0) *slot = {};
+    }
+    for (auto& [picture, entry] : _entries) {
+        std::erase_if(entry.slots, [](const Slot& slot) { return slot.raster.resolution == 0; });
+    }
+    std::erase_if(_entries, [](const auto& item) { return item.second.slots.empty(); });
+}
+
+}  // namespace quoits

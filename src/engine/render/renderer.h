@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/raster_cache.h"
+
+namespace quoits {
+
+/// Takes draw lists to the display.
+class Renderer {
+public:
+    /// The list of the frame to come, empty.
+    DrawList& BeginList();
+    /// Shows the list, unless the display shows just that already.
+    void Present();
+    /// The list as a picture, with everything at its sharpest.
+    Bitmap Capture();
+
+private:
+    void BuildMesh(bool settleAtOnce);
+    bool TryBuildMesh();
+
+    DrawList _list;
+    /// What the display shows, if `_shownSize` is its size.
+    DrawList _shown;
+    Vec2Int _shownSize;
+    RasterCache _cache;
+    Mesh _mesh;
+};
+
+}  // namespace quoits

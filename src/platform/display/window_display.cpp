@@ -1,0 +1,138 @@
+#include "platform/display/window_display.h"
+
+#include "engine/ports/input.h"
+#include "platform/display/sdl_painter.h"
+
+namespace quoits {
+namespace {
+
+constexpr Vec2Int kPhoneSize{540, 960};
+constexpr Vec2Int kSmallestSize{180, 320};
+/// Leaves room for the title bar and a panel.
+constexpr float kDesktopShare = 0.9F;
+
+/// SDL falls back to a driver that shows nothing, without a word.
+void RequireDesktop() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        throw Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+}
+
+/// The phone's own size, or a whole multiple on a very large desktop, or less on a small one.
+Vec2Int SizeForDesktop() {
+    RequireDesktop();
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPhoneSize;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Vec2(kPhoneSize);
+    const float scale = std::min(room.x, room.y);
+    return glm::max(Vec2Int(Vec2(kPhoneSize) * (scale < 1 ? scale : std::floor(scale))), kSmallestSize);
+}
+
+}  // namespace
+
+struct WindowDisplay::Window {
+    explicit Window(const std::string& title)
+        : painter(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+
+    SdlVideo video;
+    SdlPainter painter;
+};
+
+WindowDisplay::WindowDisplay(const std::string& title, const Bitmap& icon) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    _window = std::make_unique<Window>(title);
+
+    SDL_Window* window = _window->painter.Window();
+    SDL_StopTextInput();
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    if (!icon.IsEmpty()) SDL_SetWindowIcon(window, SurfaceOver(icon).get());
+    SDL_ShowWindow(window);
+    _size = _window->painter.OutputSize();
+}
+
+WindowDisplay::~WindowDisplay() = default;
+
+void WindowDisplay::WaitForEvent(double seconds) const {
+    SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+}
+
+float WindowDisplay::DotsPerInch() const {
+    float dots = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window->painter.Window());
+    return SDL_GetDisplayDPI(display, &dots, nullptr, nullptr) == 0 && dots > 0 ? dots : 96;
+}
+
+std::unique_ptr<DisplayTexture> WindowDisplay::CreateTexture(Vec2Int size, TextureFilter filter) {
+    return _window->painter.CreateTexture(size, filter);
+}
+
+void WindowDisplay::Present(const Mesh& mesh) {
+    _window->painter.Present(mesh);
+    _needsRepaint = false;
+}
+
+Bitmap WindowDisplay::Capture(const Mesh& mesh) {
+    return _window->painter.Capture(mesh, _size);
+}
+
+void WindowDisplay::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+}
+
+void WindowDisplay::Handle(const SDL_Event& event) {
+    auto& input = Use<Input>();
+    switch (event.type) {
+        case SDL_QUIT: _closeRequested = true; break;
+        case SDL_WINDOWEVENT: Handle(event.window); break;
+        case SDL_MOUSEMOTION: input.QueueMove(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: input.QueueWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) input.QueueKey(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& click = event.button;
+            if (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT) break;
+            const auto button =
+                click.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
+            if (click.state == SDL_PRESSED) {
+                input.QueuePress(ToScreen(click.x, click.y), button);
+            } else {
+                input.QueueRelease(ToScreen(click.x, click.y), button);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void WindowDisplay::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _hasFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _hasFocus = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: _minimised = false; [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _size = _window->painter.OutputSize();
+            _needsRepaint = true;
+            break;
+        default: break;
+    }
+}
+
+Vec2 WindowDisplay::ToScreen(int x, int y) const {
+    Vec2Int window;
+    SDL_GetWindowSize(_window->painter.Window(), &window.x, &window.y);
+    const Vec2 share = (Vec2(x, y) + 0.5F) / Vec2(glm::max(window, 1));
+    return Vec2(share.x, 1 - share.y) * Vec2(_size);
+}
+
+}  // namespace quoits
