@@ -11,7 +11,7 @@ constexpr int kMaxAtlasSide = 4096;
 constexpr float kMaxAtlasShare = 1.0F / 6;
 /// Beyond this a drawing is stretched: what fills a large screen is soft anyway.
 constexpr float kMaxRasterArea = 1024 * 1024;
-constexpr float kMaxRasterSide = 2048;
+constexpr float kMaxRasterSide = 4096;
 /// How much may be kept in textures of their own while it is not shown, in screenfuls.
 constexpr float kSpareScreens = 1;
 
