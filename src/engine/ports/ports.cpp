@@ -30,4 +30,8 @@ void Ports::Flush() {
         Guard([&] { entry->port->Flush(); });
 }
 
+void Ports::Reset() {
+    for (const Entry& entry : _entries) entry.port->Reset();
+}
+
 }  // namespace quoits

@@ -22,6 +22,9 @@ public:
     /// Called when the application pauses and when it quits, after the game has had its say. It returns
     /// when nothing that must outlive the process is left in memory only.
     virtual void Flush() {}
+
+    /// Called when the engine shuts down: forget every callback into it.
+    virtual void Reset() {}
 };
 
 namespace detail {
@@ -67,6 +70,7 @@ public:
     void Poll();
     /// In reverse order, so that what a port writes while it flushes reaches the storage below it.
     void Flush();
+    void Reset();
 
 private:
     struct Entry {

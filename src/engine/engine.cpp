@@ -1,0 +1,98 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/base/static.h"
+#include "engine/ports/audio.h"
+#include "engine/ports/clock.h"
+#include "engine/rx/scheduler.h"
+#include "engine/rx/time.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scenes.h"
+
+namespace quoits {
+namespace {
+
+Ref<Engine> current;
+
+}  // namespace
+
+Engine::Engine(Ports& ports) : _ports(ports), _lastFrame(Use<Clock>().Monotonic()) {
+    if (current) throw Error("an engine is running already");
+    current = this;
+}
+
+Engine::~Engine() {
+    Scenes::DestroyAll();
+    _ports.Reset();
+    ResetStatics();
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+
+void Engine::Frame() {
+    const double now = Use<Clock>().Monotonic();
+    const double elapsed = now - std::exchange(_lastFrame, now);
+    const bool playing = !_paused;
+    if (playing) {
+        Time::BeginFrame(elapsed);
+    } else {
+        Time::PassPaused(elapsed);
+    }
+
+    _ports.Poll();
+    Scheduler::Run(Scheduler::Pass::Tick);
+    if (playing) {
+        LifeCycle::StepFrame();
+        Scheduler::Run(Scheduler::Pass::Frame);
+    }
+    if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
+    LifeCycle::EndFrame();
+}
+
+void Engine::SetWindowFocused(bool focused) {
+    _windowFocused = focused;
+    Announce();
+}
+
+void Engine::SetMinimised(bool minimised) {
+    _minimised = minimised;
+    Announce();
+}
+
+void Engine::SetCovered(bool covered) {
+    _covered = covered;
+    Announce();
+}
+
+void Engine::Quit() {
+    LifeCycle::Quit();
+    _ports.Flush();
+}
+
+/// Focus is lost before the pause and regained after it, as on a phone. A component may cover the game
+/// again as it hears of one change; that is announced after everybody has heard the first.
+void Engine::Announce() {
+    if (std::exchange(_announcing, true)) return;
+    for (;;) {
+        const bool paused = _minimised || _covered;
+        const bool focused = _windowFocused && !paused;
+        if (_focused != focused && !_paused) {
+            _focused = focused;
+            LifeCycle::Focus(focused);
+        } else if (_paused != paused) {
+            _paused = paused;
+            if (auto* audio = FindPort<Audio>()) audio->SetPaused(paused);
+            LifeCycle::Pause(paused);
+            if (paused) _ports.Flush();
+        } else {
+            break;
+        }
+    }
+    _announcing = false;
+}
+
+}  // namespace quoits
