@@ -1,0 +1,216 @@
+#include "platform/curl_network.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/ports/address.h"
+
+namespace quoits {
+namespace {
+
+struct Request {
+    std::uint64_t id = 0;
+    std::string address;
+    HttpLimits limits;
+};
+
+struct Answer {
+    std::uint64_t id = 0;
+    HttpResponse response;
+};
+
+class CurlLibrary {
+public:
+    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlLibrary() { curl_global_cleanup(); }
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+};
+
+/// One request, which is part of `multi` for as long as it lives.
+class Transfer {
+public:
+    Transfer(CURLM* multi, Request request) : _multi(multi), _request(std::move(request)) {
+        constexpr const char* kProtocols = "http,https";
+        constexpr long kMaxRedirects = 8;
+        CURL* easy = Handle();
+        curl_easy_setopt(easy, CURLOPT_URL, _request.address.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.limits.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Or an abandoned request would wait for its name look-up, and hold up quitting.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(_multi, easy);
+    }
+    ~Transfer() { curl_multi_remove_handle(_multi, Handle()); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* Handle() const { return _easy.get(); }
+
+    Answer Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK) _body.clear();
+        return {_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
+    }
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        if (self._body.size() + count > self._request.limits.maxBytes) return CURL_WRITEFUNC_ERROR;
+        self._body.append(bytes, count);
+        return count;
+    }
+
+    std::string ErrorText(CURLcode result, long status) const {
+        if (result == CURLE_WRITE_ERROR)
+            return fmt::format("the answer is larger than {} bytes", _request.limits.maxBytes);
+        if (result != CURLE_OK) return curl_easy_strerror(result);
+        if (status < 200 || status > 299) return fmt::format("HTTP status {}", status);
+        return {};
+    }
+
+    CURLM* _multi;
+    Request _request;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::string _body;
+};
+
+}  // namespace
+
+/// Drives the transfers on a thread: even curl's non-blocking calls stop to load certificates and do sums.
+class CurlNetwork::Worker {
+public:
+    Worker() {
+        if (!_multi) throw Error("the network library could not be started");
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        curl_multi_wakeup(_multi.get());
+        _thread.join();
+    }
+
+    void Send(Request request) {
+        if (!IsWebAddress(request.address)) {
+            Keep({request.id, {.error = fmt::format("'{}' is no http or https address", request.address)}});
+            return;
+        }
+        const std::lock_guard lock(_mutex);
+        _requests.push_back(std::move(request));
+        curl_multi_wakeup(_multi.get());
+    }
+
+    void WaitForAnswers(std::size_t count) {
+        std::unique_lock lock(_mutex);
+        _answered.wait(lock, [&] { return _answers.size() >= count; });
+    }
+
+    std::vector<Answer> TakeAnswers() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_answers, {});
+    }
+
+private:
+    void Run() {
+        // A new request, an answer or a time-out ends the sleep.
+        constexpr int kLongestSleepMs = 3'600'000;
+        while (StartRequests()) {
+            int running = 0;
+            curl_multi_perform(_multi.get(), &running);
+            CollectAnswers();
+            curl_multi_poll(_multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
+        }
+    }
+
+    /// Returns false when it is time to stop.
+    bool StartRequests() {
+        const std::lock_guard lock(_mutex);
+        for (Request& request : std::exchange(_requests, {})) {
+            auto transfer = std::make_unique<Transfer>(_multi.get(), std::move(request));
+            CURL* handle = transfer->Handle();
+            _transfers[handle] = std::move(transfer);
+        }
+        return !_stopping;
+    }
+
+    void CollectAnswers() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
+            const auto finished = _transfers.extract(message->easy_handle);
+            Keep(finished.mapped()->Finish(message->data.result));
+        }
+    }
+
+    void Keep(Answer answer) {
+        const std::lock_guard lock(_mutex);
+        _answers.push_back(std::move(answer));
+        _answered.notify_all();
+    }
+
+    CurlLibrary _library;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+
+    std::mutex _mutex;
+    std::condition_variable _answered;
+    std::vector<Request> _requests;
+    std::vector<Answer> _answers;
+    bool _stopping = false;
+
+    std::thread _thread;
+};
+
+CurlNetwork::CurlNetwork(HttpLimits limits) : _limits(limits) {}
+
+CurlNetwork::~CurlNetwork() = default;
+
+void CurlNetwork::Get(std::string address, Callback onDone) {
+    if (!_worker) _worker = std::make_unique<Worker>();
+    const std::uint64_t id = _nextId++;
+    _callbacks[id] = std::move(onDone);
+    _worker->Send({id, std::move(address), _limits});
+}
+
+void CurlNetwork::WaitForAnswers() {
+    if (HasRequestInFlight()) _worker->WaitForAnswers(_callbacks.size());
+}
+
+void CurlNetwork::Poll() {
+    if (!HasRequestInFlight()) return;
+    std::vector<Answer> answers = _worker->TakeAnswers();
+    // In the order asked rather than answered, so that a run that waits for its answers repeats exactly.
+    std::ranges::sort(answers, {}, &Answer::id);
+    for (const Answer& answer : answers) {
+        const auto callback = _callbacks.extract(answer.id);
+        if (callback) Guard([&] { callback.mapped()(answer.response); });
+    }
+}
+
+void CurlNetwork::Reset() {
+    _worker.reset();
+    _callbacks.clear();
+}
+
+}  // namespace quoits

@@ -1,0 +1,46 @@
+#include "platform/data_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+
+#include "engine/base/error.h"
+
+namespace quoits {
+namespace {
+
+/// A relative path would move the saves with the working directory.
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return home;
+    if (const passwd* user = getpwuid(getuid()); user != nullptr && IsAbsolute(user->pw_dir))
+        return user->pw_dir;
+    throw Error("there is no folder to save in: set XDG_DATA_HOME or HOME");
+}
+
+FileDescriptor CreateAndOpen(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // O_CLOEXEC: a browser started from the game must not inherit the lock.
+    return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    return (IsAbsolute(dataHome) ? std::filesystem::path(dataHome) : HomeFolder() / ".local/share") /
+           "quoits";
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : _folder(CreateAndOpen(folder)),
+      _heldElsewhere(_folder && flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+
+}  // namespace quoits

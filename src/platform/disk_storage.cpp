@@ -1,0 +1,88 @@
+#include "platform/disk_storage.h"
+
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace quoits {
+namespace {
+
+std::string PlainName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\0", 2);
+    if (name.empty() || name.starts_with('.') || name.find_first_of(kForbidden) != std::string_view::npos)
+        throw ArgumentError("'{}' is not the name of a file in the data folder", name);
+    return std::string(name);
+}
+
+}  // namespace
+
+DiskStorage::DiskStorage(std::filesystem::path folder)
+    : DiskStorage(std::make_shared<FolderDisk>(std::move(folder)), DiskWriter::Mode::Background) {}
+
+DiskStorage::DiskStorage(std::shared_ptr<Disk> disk, DiskWriter::Mode mode)
+    : _disk(std::move(disk)), _writer(*_disk, mode) {}
+
+StoredFile DiskStorage::Read(std::string_view name) {
+    if (!_journals.contains(name)) return Known(name);
+    Flush();
+    return Load(std::string(name));
+}
+
+void DiskStorage::Write(std::string_view name, std::string content) {
+    StoredFile& file = Known(name);
+    if (file.state == StoredFile::State::Unreadable) return;
+    if (file.IsPresent() && file.content == content) return;
+    file.state = StoredFile::State::Present;
+    file.content = content;
+    _writer.Replace(std::string(name), std::move(content));
+}
+
+void DiskStorage::SetAside(std::string_view name, std::string_view reason) {
+    StoredFile& file = Known(name);
+    if (!file.IsPresent()) return;
+    const std::string newName = std::string(name) + ".damaged";
+    _known[newName] = std::exchange(file, {});
+    _writer.Rename(std::string(name), newName);
+    Log::Error("{} is damaged and is kept as {}: {}", name, newName, reason);
+}
+
+void DiskStorage::AppendLine(std::string_view name, std::string line, std::size_t maxBytes) {
+    const std::string& journal = *_journals.insert(PlainName(name)).first;
+    line += '\n';
+    _writer.Append(journal, std::move(line), maxBytes);
+}
+
+void DiskStorage::Poll() {
+    for (const std::string& failure : _writer.TakeFailures()) Log::Error("saving failed: {}", failure);
+}
+
+void DiskStorage::Flush() {
+    _writer.Drain();
+    Poll();
+}
+
+void DiskStorage::Reset() {
+    _writer.Clear();
+    _known.clear();
+    Poll();
+}
+
+StoredFile& DiskStorage::Known(std::string_view name) {
+    if (const auto known = _known.find(name); known != _known.end()) return known->second;
+    const std::string plainName = PlainName(name);
+    return _known[plainName] = Load(plainName);
+}
+
+StoredFile DiskStorage::Load(const std::string& name) {
+    try {
+        std::optional<std::string> content = _disk->Read(name);
+        if (!content) return {};
+        return {StoredFile::State::Present, std::move(*content)};
+    } catch (const Error& error) {
+        Log::Error("{}; it is left as it is, and changes to it will not be saved", error.what());
+        return {StoredFile::State::Unreadable};
+    }
+}
+
+}  // namespace quoits

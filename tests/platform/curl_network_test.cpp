@@ -1,0 +1,126 @@
+#include "platform/curl_network.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/error.h"
+#include "support/error_lines.h"
+#include "support/http_server.h"
+
+namespace quoits {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CurlNetworkTest : public testing::Test {
+protected:
+    void Get(const std::string& address) {
+        network.Get(address, [this](const HttpResponse& response) { responses.push_back(response); });
+    }
+
+    void Deliver() {
+        network.WaitForAnswers();
+        network.Poll();
+    }
+
+    HttpServer server;
+    CurlNetwork network{{.maxBytes = 100'000}};
+    std::vector<HttpResponse> responses;
+};
+
+TEST_F(CurlNetworkTest, FollowsRedirectsAndDeliversOnlyFromPoll) {
+    const std::string body = std::string(99'999, '\0') + "!";
+    server.Redirect("/old", "/new?v=2");
+    server.Serve("/new?v=2", body);
+
+    Get(server.Address("/old"));
+    network.WaitForAnswers();
+    EXPECT_TRUE(responses.empty());
+    EXPECT_TRUE(network.HasRequestInFlight());
+
+    network.Poll();
+    EXPECT_FALSE(network.HasRequestInFlight());
+    ASSERT_EQ(responses.size(), 1U);
+    EXPECT_EQ(responses[0].error, "");
+    EXPECT_EQ(responses[0].status, 200);
+    EXPECT_EQ(responses[0].body, body);
+    EXPECT_THAT(server.Requests(), ElementsAre("/old", "/new?v=2"));
+}
+
+TEST_F(CurlNetworkTest, EveryKindOfFailureEndsInAnErrorText) {
+    server.Serve("/broken", "sorry", 500);
+    server.Serve("/huge", std::string(100'001, 'x'));
+    server.ServeRaw("/garbage", "\x01\x02 not HTTP at all");
+    server.ServeRaw("/short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+    server.Redirect("/loop", "/loop");
+    server.Redirect("/escape", "file:///etc/passwd");
+    server.Redirect("/ftp", "ftp://127.0.0.1/");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {server.Address("/broken"), "500"},
+        {server.Address("/nowhere"), "404"},
+        {server.Address("/huge"), "larger than"},
+        {server.Address("/garbage"), ""},
+        {server.Address("/short"), "partial"},
+        {server.Address("/loop"), "redirects"},
+        {server.Address("/escape"), "protocol"},
+        {server.Address("/ftp"), "protocol"},
+        {server.RefusingAddress(), "connect"},
+        {"https" + server.Address("/plain").substr(4), "SSL"},
+        {"file:///etc/passwd", "no http"},
+        {"127.0.0.1/no-scheme", "no http"},
+        {"", "no http"},
+    };
+    for (const auto& [address, error] : cases) Get(address);
+    Deliver();
+
+    ASSERT_EQ(responses.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_FALSE(responses[i].Succeeded()) << cases[i].first;
+        EXPECT_THAT(responses[i].error, HasSubstr(cases[i].second)) << cases[i].first;
+    }
+}
+
+TEST_F(CurlNetworkTest, AStalledRequestTimesOut) {
+    server.Stall("/stall");
+    network.SetLimits({.timeout = 100ms});
+    Get(server.Address("/stall"));
+    Deliver();
+    EXPECT_THAT(At(responses, 0).error, HasSubstr("Timeout"));
+}
+
+TEST_F(CurlNetworkTest, AStalledRequestHoldsUpNeitherOthersNorAReset) {
+    server.Stall("/stall");
+    server.Serve("/quick", "quick");
+    Get(server.Address("/stall"));
+    Get(server.Address("/quick"));
+    for (; responses.empty(); network.Poll()) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(network.HasRequestInFlight());
+
+    Get("answered but not delivered");
+    network.Reset();
+    EXPECT_FALSE(network.HasRequestInFlight());
+    Get(server.Address("/quick"));
+    Deliver();
+    const auto isQuick = testing::Field(&HttpResponse::body, "quick");
+    EXPECT_THAT(responses, ElementsAre(isQuick, isQuick));
+}
+
+TEST_F(CurlNetworkTest, ACallbackMayAskAgainAndRaiseWithoutLosingOtherAnswers) {
+    const ErrorLines errors;
+    network.Get("first", [this](const HttpResponse&) {
+        Get("third");
+        throw Error("from the callback");
+    });
+    Get("second");
+    Deliver();
+    EXPECT_EQ(responses.size(), 1U);
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("from the callback")));
+    Deliver();
+    EXPECT_EQ(responses.size(), 2U);
+}
+
+}  // namespace
+}  // namespace quoits
