@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <concepts>
 #include <functional>
-#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,9 +79,7 @@ void PrintList(const Sequence& list, std::string_view introdude) {
 }
 
 /// Wraps on overflow.
-inline int Sum(std::span<const int> arr) {
-    return std::accumulate(arr.begin(), arr.end(), 0);
-}
+int Sum(std::span<const int> arr);
 
 }  // namespace MyArrayExtensions
 

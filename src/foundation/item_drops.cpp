@@ -1,5 +1,6 @@
 #include "foundation/item_drops.h"
 
+#include "engine/reflect/describe.h"
 #include "foundation/random_picks.h"
 
 namespace quoits {
@@ -10,6 +11,11 @@ int DrawCount(float min, float max) {
 }
 
 }  // namespace
+
+QUOITS_TYPE(BaseWeightClass, void, Weight);
+QUOITS_TYPE(ItemDropWeight, BaseWeightClass, ItemType);
+QUOITS_TYPE(RandomWeight, void, weight, order);
+QUOITS_TYPE(ItemDropGroup, void, Amount, PowerUp, PowerUp2, Items, Items2, Switchs, Switchs2, Gold, Gold2);
 
 int ItemDropGroup::GetPowerUp() const {
     return DrawCount(PowerUp, PowerUp2);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/reflect/describe.h"
 #include "foundation/collections.h"
 
 namespace quoits {
@@ -27,6 +28,8 @@ std::vector<Point> NeighboursInside(Point from, std::span<const Point> steps, in
 }
 
 }  // namespace
+
+QUOITS_TYPE(Point, void, Col, Row);
 
 std::size_t Point::GetHashCode() const {
     return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(Col) << 32U |

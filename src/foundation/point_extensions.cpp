@@ -4,9 +4,20 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/reflect/extension_method.h"
 #include "foundation/collections.h"
 
 namespace quoits::PointExtension {
+
+[[maybe_unused]] static const bool kRegistered = Types::AddExtensionMethods({
+    ExtensionMethod::Of<&ToPoint>("ToPoint"),
+    ExtensionMethod::Of<&GetDuration>("GetDuration"),
+    ExtensionMethod::Of<&RotatePoint>("RotatePoint"),
+    ExtensionMethod::Of<&Rotate90>("Rotate90"),
+    ExtensionMethod::Of<&ToPointDirection>("ToPointDirection"),
+    ExtensionMethod::Of<&PointInDirection>("PointInDirection"),
+    ExtensionMethod::Of<&ToValuesPoint>("ToValuesPoint"),
+});
 
 bool ContainsPoint(std::span<const Point> points, Point other) {
     return CollectionUtils::ContainsValue(points, other);

@@ -97,6 +97,8 @@ struct Type {
     std::size_t (*count)(const void*) = nullptr;
     void (*resize)(void*, std::size_t) = nullptr;
     void* (*item)(void*, std::size_t) = nullptr;
+    /// List.
+    void (*erase)(void*, std::ptrdiff_t index) = nullptr;
 
     /// Reference. The setter returns false when the target is not of the class referred to.
     Referent* (*getTarget)(const void*) = nullptr;

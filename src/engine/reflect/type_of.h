@@ -82,6 +82,7 @@ void DescribeKind(Type& type) {
         type.count = [](const void* self) { return Cast<T>(self).size(); };
         type.resize = [](void* self, std::size_t count) { Cast<T>(self).resize(count); };
         type.item = [](void* self, std::size_t index) -> void* { return &Cast<T>(self)[index]; };
+        type.erase = [](void* self, std::ptrdiff_t at) { Cast<T>(self).erase(Cast<T>(self).begin() + at); };
     } else if constexpr (kIsInstance<T, ReactiveProperty>) {
         type.kind = TypeKind::Property;
         type.element = &TypeOf<typename T::ValueType>;

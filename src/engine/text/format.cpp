@@ -244,6 +244,10 @@ int ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
+std::int64_t ParseLong(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+
 float ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }

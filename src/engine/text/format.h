@@ -34,6 +34,7 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArgu
 /// A decimal number, which may have a sign and blanks around it. Any other text, or a number that the type
 /// cannot hold, raises `FormatError`.
 int ParseInt(std::string_view text);
+std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
 
