@@ -50,6 +50,11 @@ void EngineTest::Wait(double seconds) {
     Frames(RoundToInt(seconds / kFrameSeconds));
 }
 
+void EngineTest::WaitForAnswers() {
+    _network.WaitForAnswers();
+    Frames();
+}
+
 void EngineTest::Restart() {
     _engine->Quit();
     RestartAfterKill();

@@ -12,12 +12,16 @@
 #include "engine/engine.h"
 #include "engine/ports/clock.h"
 #include "engine/scene/scenes.h"
+#include "platform/curl_network.h"
+#include "platform/recording_ports.h"
+#include "support/memory_storage.h"
 #include "support/temp_folder.h"
 
 namespace quoits {
 
 /// A running engine on a simulated clock of 50 frames a second, which starts on Monday 2026-03-02 at noon.
 /// Assets are looked for in those that the test adds, then in tests/fixtures/, then in the shipped ones.
+/// The data folder is in memory, sound and the device are recorded, and the network is real.
 /// The test fails on any error line that it does not take.
 ///
 /// Tests run in the root of the source tree.
@@ -35,6 +39,8 @@ protected:
 
     void Frames(int count = 1);
     void Wait(double seconds);
+    /// Gives the requests in flight real time, which frames do not, and runs the frame that delivers them.
+    void WaitForAnswers();
 
     /// Closes the application in an orderly way, and starts an engine without scenes on the same ports.
     void Restart();
@@ -55,6 +61,10 @@ protected:
 
     Ports& ThePorts() { return _ports; }
     SimulatedClock& TheClock() { return *_clock; }
+    MemoryDisk& TheDisk() { return _storage.Disk(); }
+    RecordingAudio& TheAudio() { return _audio; }
+    RecordingDevice& TheDevice() { return _device; }
+    CurlNetwork& TheNetwork() { return _network; }
     Engine& TheEngine() { return *_engine; }
 
 private:
@@ -63,6 +73,10 @@ private:
     LogListener _listener;
     TempFolder _assets;
     Ports _ports;
+    MemoryStorage& _storage = _ports.Provide<Storage, MemoryStorage>();
+    RecordingAudio& _audio = _ports.Provide<Audio, RecordingAudio>();
+    RecordingDevice& _device = _ports.Provide<Device, RecordingDevice>();
+    CurlNetwork& _network = _ports.Provide<Network, CurlNetwork>();
     SimulatedClock* _clock;
     std::optional<Engine> _engine;
 };
