@@ -75,6 +75,8 @@ public:
 protected:
     // The life cycle. An error raised in a step is logged and the game goes on.
 
+    /// As it is put on its object, before its fields are set; also on a template.
+    virtual void OnAttach() {}
     /// Once, when the object is first switched on all the way up; its scene is whole by then. All the
     /// components of an object wake before any of them is enabled.
     virtual void OnWake() {}

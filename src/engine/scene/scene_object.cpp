@@ -50,6 +50,7 @@ SceneObject* SceneObject::Parent() const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added.OnAttach();
     LifeCycle::Wake(added);
     LifeCycle::Settle(added);
     return added;

@@ -63,6 +63,9 @@ Placement Transform::Place() const {
 }
 
 Placement Transform::PlaceWithin(const Placement& parent) const {
+    if (_driver != nullptr) {
+        if (const std::optional<Placement> driven = _driver->DrivenPlacement()) return *driven;
+    }
     const Affine local = Affine::From(Vec2(_offset) + AnchorPoint(parent.rect), localRotation, localScale);
     return {parent.toWorld * local, RectWithin(parent.rect)};
 }

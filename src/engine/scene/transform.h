@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -12,6 +13,16 @@ struct Placement {
     Affine toWorld;
     /// Its interface rectangle in its own space; empty for a plain transform.
     Rect rect;
+};
+
+/// A component that may decide where its object stands, in place of the transform's fields.
+class PlacementDriver {
+public:
+    /// Asked each time, so it is never out of date. Unset leaves it to the transform.
+    virtual std::optional<Placement> DrivenPlacement() const = 0;
+
+protected:
+    ~PlacementDriver() = default;
 };
 
 /// An object's place in the tree and in space. The world is flat: z is carried along and added up, but
@@ -34,6 +45,10 @@ public:
     Placement PlaceWithin(const Placement& parent) const;
     Vec3 LocalToWorld(Vec3 point) const;
     Vec3 WorldToLocal(Vec3 point) const;
+
+    /// `driver` is a component of the same object, and so lives as long.
+    void SetDriver(PlacementDriver& driver) { _driver = &driver; }
+    PlacementDriver* Driver() const { return _driver; }
 
     /// What stays the same when an object moves to another parent.
     enum class Keep { World, Local };
@@ -63,6 +78,8 @@ protected:
     Vec3 _offset;
 
 private:
+    PlacementDriver* _driver = nullptr;
+
     static const bool kDescribed;
 };
 
