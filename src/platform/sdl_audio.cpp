@@ -26,8 +26,11 @@ int MixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0F) * MIX_MAX_VOLUME)) : 0;
 }
 
-SDL_RWops* StreamOf(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), SizeOf(bytes));
+/// We close streams ourselves: asked to, the mixer forgets to when the bytes are no sound.
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream StreamOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), SizeOf(bytes)), SDL_RWclose};
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -78,7 +81,8 @@ public:
         if (!_open) return;
         StopMusic();
         _musicBytes = Use<Assets>().Read(clip.ToText());
-        _music.reset(Mix_LoadMUS_RW(StreamOf(_musicBytes), SDL_TRUE));
+        _musicStream = StreamOf(_musicBytes);
+        _music.reset(Mix_LoadMUS_RW(_musicStream.get(), SDL_FALSE));
         SetMusicVolume(volume);
         if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) LogUnplayable(clip);
     }
@@ -108,7 +112,7 @@ private:
         Chunk& chunk = entry->second;
         if (isNew) {
             const std::string bytes = Use<Assets>().Read(clip.ToText());
-            chunk.reset(Mix_LoadWAV_RW(StreamOf(bytes), SDL_TRUE));
+            chunk.reset(Mix_LoadWAV_RW(StreamOf(bytes).get(), SDL_FALSE));
             if (!chunk) LogUnplayable(clip);
         }
         return chunk.get();
@@ -119,6 +123,7 @@ private:
     std::map<std::string, Chunk> _effects;
     /// The music is decoded from here as it plays.
     std::string _musicBytes;
+    Stream _musicStream{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
 };
 

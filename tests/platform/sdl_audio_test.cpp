@@ -90,6 +90,8 @@ TEST_F(SdlAudioTest, IsSilentDuringAPause) {
 TEST_F(SdlAudioTest, NamesAClipThatIsNoSoundOnce) {
     for (int i = 0; i < 3; ++i) audio.PlayEffect(AudioClip::FromText("junk.wav"), 1);
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("junk.wav")));
+    audio.PlayMusic(AudioClip::FromText("junk.wav"));
+    EXPECT_EQ(errors.lines.size(), 2U);
 }
 
 TEST_F(SdlAudioTest, PlaysSilentlyWithoutADevice) {
