@@ -6,6 +6,7 @@
 #include "engine/base/static.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/clock.h"
+#include "engine/render/drawable.h"
 #include "engine/rx/scheduler.h"
 #include "engine/rx/time.h"
 #include "engine/scene/life_cycle.h"
@@ -49,6 +50,7 @@ void Engine::Frame() {
         LifeCycle::StepFrame();
         Scheduler::Run(Scheduler::Pass::Frame);
     }
+    Drawing::Present();
     if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
     LifeCycle::EndFrame();
 }

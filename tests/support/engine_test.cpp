@@ -3,30 +3,23 @@
 #include <utility>
 
 #include "engine/base/error.h"
-#include "engine/math/math.h"
-#include "engine/ports/assets.h"
-#include "engine/ports/input.h"
-#include "engine/ports/random.h"
+#include "platform/setup.h"
 
 namespace quoits {
 
 using namespace std::chrono_literals;
 
 EngineTest::EngineTest()
-    : _listener([this](const LogLine& line) {
+    : Driver(std::chrono::local_days(2026y / 3 / 2) + 12h), _listener([this](const LogLine& line) {
           _lines.push_back(line.text);
           if (line.IsError()) _errors.push_back(line.text);
-      }),
-      _clock(&_ports.Provide<Clock, SimulatedClock>(std::chrono::local_days(2026y / 3 / 2) + 12h)) {
-    _ports.Provide<Assets, FolderAssets>(
-        std::vector<std::filesystem::path>{_assets.Path(), "tests/fixtures", "assets"});
-    _ports.Provide<RandomSource>(1);
-    _ports.Provide<Input>();
-    _engine.emplace(_ports);
+      }) {
+    ProvideContentPorts(ThePorts(), {_assets.Path(), "tests/fixtures", "assets"}, 1);
+    StartEngine();
 }
 
 EngineTest::~EngineTest() {
-    _engine.reset();
+    StopEngine();
     EXPECT_THAT(_errors, testing::IsEmpty()) << "error lines that the test did not expect";
 }
 
@@ -39,29 +32,18 @@ void EngineTest::LoadScene(std::string_view json, const std::string& name) const
     Scenes::Load(name);
 }
 
-void EngineTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        _clock->Advance(kFrameSeconds);
-        _engine->Frame();
-    }
-}
-
-void EngineTest::Wait(double seconds) {
-    Frames(RoundToInt(seconds / kFrameSeconds));
-}
-
 void EngineTest::WaitForAnswers() {
     _network.WaitForAnswers();
     Frames();
 }
 
 void EngineTest::Restart() {
-    _engine->Quit();
+    TheEngine().Quit();
     RestartAfterKill();
 }
 
 void EngineTest::RestartAfterKill() {
-    _engine.emplace(_ports);
+    StartEngine();
 }
 
 SceneObject& EngineTest::Object(std::string_view name) {

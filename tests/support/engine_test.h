@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
-#include "engine/ports/clock.h"
 #include "engine/scene/scenes.h"
 #include "platform/curl_network.h"
-#include "platform/recording_ports.h"
+#include "platform/driver.h"
 #include "support/memory_storage.h"
 #include "support/temp_folder.h"
 
@@ -22,13 +19,11 @@ namespace quoits {
 /// A running engine on a simulated clock of 50 frames a second, which starts on Monday 2026-03-02 at noon.
 /// Assets are looked for in those that the test adds, then in tests/fixtures/, then in the shipped ones.
 /// The data folder is in memory, sound and the device are recorded, and the network is real.
+/// `Driver` has the frames, the pointer and keys, the screen (540 by 960) and `Screenshot`.
 /// The test fails on any error line that it does not take.
 ///
 /// Tests run in the root of the source tree.
-class EngineTest : public testing::Test {
-public:
-    static constexpr double kFrameSeconds = 0.02;
-
+class EngineTest : public testing::Test, public Driver {
 protected:
     EngineTest();
     ~EngineTest() override;
@@ -37,8 +32,6 @@ protected:
     /// Adds `json` as a scene and loads it.
     void LoadScene(std::string_view json, const std::string& name = "Test") const;
 
-    void Frames(int count = 1);
-    void Wait(double seconds);
     /// Gives the requests in flight real time, which frames do not, and runs the frame that delivers them.
     void WaitForAnswers();
 
@@ -59,26 +52,16 @@ protected:
     /// Every line so far, errors included.
     const std::vector<std::string>& LogLines() const { return _lines; }
 
-    Ports& ThePorts() { return _ports; }
-    SimulatedClock& TheClock() { return *_clock; }
     MemoryDisk& TheDisk() { return _storage.Disk(); }
-    RecordingAudio& TheAudio() { return _audio; }
-    RecordingDevice& TheDevice() { return _device; }
     CurlNetwork& TheNetwork() { return _network; }
-    Engine& TheEngine() { return *_engine; }
 
 private:
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;
     LogListener _listener;
     TempFolder _assets;
-    Ports _ports;
-    MemoryStorage& _storage = _ports.Provide<Storage, MemoryStorage>();
-    RecordingAudio& _audio = _ports.Provide<Audio, RecordingAudio>();
-    RecordingDevice& _device = _ports.Provide<Device, RecordingDevice>();
-    CurlNetwork& _network = _ports.Provide<Network, CurlNetwork>();
-    SimulatedClock* _clock;
-    std::optional<Engine> _engine;
+    MemoryStorage& _storage = ThePorts().Provide<Storage, MemoryStorage>();
+    CurlNetwork& _network = ThePorts().Provide<Network, CurlNetwork>();
 };
 
 /// The message of the error that `step` raises; "no error" when it runs through.

@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 #include "engine/math/bitmap.h"
 #include "engine/ports/ports.h"
 
 namespace quoits {
 
 enum class TextureFilter { Bilinear, Point };
-enum class BlendMode { Alpha, Additive, Multiply };
+BOOST_DEFINE_ENUM_CLASS(BlendMode, Alpha, Additive, Multiply)
 
 /// A texture in the display's memory. It must not outlive its display.
 class DisplayTexture {

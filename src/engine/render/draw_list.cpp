@@ -1,8 +1,7 @@
 #include "engine/render/draw_list.h"
 
-#include <boost/describe/enum_from_string.hpp>
-
 #include "engine/base/error.h"
+#include "engine/reflect/enum.h"
 
 namespace quoits {
 namespace {
@@ -41,11 +40,9 @@ bool HasArea(const Corners& corners) {
 }  // namespace
 
 SortingLayer SortingLayerNamed(std::string_view name) {
-    SortingLayer layer{};
-    if (!boost::describe::enum_from_string(std::string(name).c_str(), layer)) {
-        throw ArgumentError("there is no sorting layer '{}'", name);
-    }
-    return layer;
+    const Enumerator* layer = FindEnumerator(Enumerators<SortingLayer>(), name);
+    if (layer == nullptr) throw ArgumentError("there is no sorting layer '{}'", name);
+    return static_cast<SortingLayer>(layer->value);
 }
 
 void DrawList::AddSolid(const Paint& paint, const Rect& rect) {

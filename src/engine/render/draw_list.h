@@ -17,8 +17,7 @@ namespace quoits {
 
 /// From back to front. The world is drawn in `Default` and canvases in `Interface`, unless they say
 /// otherwise.
-enum class SortingLayer { Background, Default, Foreground, Interface, Overlay };
-BOOST_DESCRIBE_ENUM(SortingLayer, Background, Default, Foreground, Interface, Overlay)
+BOOST_DEFINE_ENUM_CLASS(SortingLayer, Background, Default, Foreground, Interface, Overlay)
 
 /// Raises `ArgumentError` when no layer has that name.
 SortingLayer SortingLayerNamed(std::string_view name);

@@ -1,11 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <filesystem>
-#include <map>
 
 #include "engine/base/error.h"
-#include "engine/base/static.h"
-#include "engine/ports/assets.h"
+#include "engine/ports/asset_cache.h"
 #include "engine/ports/rasteriser.h"
 #include "engine/render/svg_document.h"
 
@@ -85,24 +83,16 @@ Texture Texture::FromPng(std::string_view bytes) {
 }
 
 Texture Texture::FromText(std::string_view path) {
-    static Static<std::map<std::string, Texture, std::less<>>> loaded;
-    if (path.empty()) return {};
-    if (const auto found = loaded->find(path); found != loaded->end()) return found->second;
-
-    const std::string bytes = Use<Assets>().Read(path);
-    Texture texture;
-    try {
+    return LoadOnce<Texture>(path, [path](const std::string& bytes) {
+        Texture texture;
         if (path.ends_with(".svg")) {
             texture._data = std::make_shared<SvgData>(bytes);
         } else {
             texture = FromPng(bytes);
         }
-    } catch (const FormatError& error) {
-        throw FormatError("{}: {}", path, error.what());
-    }
-    texture._data->path = path;
-    loaded->emplace(path, texture);
-    return texture;
+        texture._data->path = path;
+        return texture;
+    });
 }
 
 const std::string& Texture::ToText() const {

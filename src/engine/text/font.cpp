@@ -1,11 +1,10 @@
 #include "engine/text/font.h"
 
-#include <map>
 #include <unordered_map>
 
 #include "engine/base/error.h"
 #include "engine/base/static.h"
-#include "engine/ports/assets.h"
+#include "engine/ports/asset_cache.h"
 #include "engine/ports/rasteriser.h"
 #include "engine/render/picture.h"
 
@@ -67,19 +66,11 @@ private:
 };
 
 Font Font::FromText(std::string_view path) {
-    static Static<std::map<std::string, Font, std::less<>>> loaded;
-    if (path.empty()) return {};
-    if (const auto found = loaded->find(path); found != loaded->end()) return found->second;
-
-    Font font;
-    try {
-        font._face = std::make_shared<Face>(std::string(path),
-                                            Use<Rasteriser>().OpenTypeface(Use<Assets>().Read(path)));
-    } catch (const FormatError& error) {
-        throw FormatError("{}: {}", path, error.what());
-    }
-    loaded->emplace(path, font);
-    return font;
+    return LoadOnce<Font>(path, [path](const std::string& bytes) {
+        Font font;
+        font._face = std::make_shared<Face>(std::string(path), Use<Rasteriser>().OpenTypeface(bytes));
+        return font;
+    });
 }
 
 const std::string& Font::ToText() const {

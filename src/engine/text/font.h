@@ -18,6 +18,9 @@ public:
     static Font FromText(std::string_view path);
     const std::string& ToText() const;
 
+    /// Opens the default font now, so that a program learns at its start that it is missing.
+    static void RequireDefault() { Font().Get(); }
+
     /// False for the default font.
     explicit operator bool() const { return _face != nullptr; }
     bool operator==(const Font&) const = default;

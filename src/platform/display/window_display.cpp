@@ -39,7 +39,7 @@ struct WindowDisplay::Window {
     SdlPainter painter;
 };
 
-WindowDisplay::WindowDisplay(const std::string& title, const Bitmap& icon) {
+WindowDisplay::WindowDisplay(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -49,12 +49,15 @@ WindowDisplay::WindowDisplay(const std::string& title, const Bitmap& icon) {
     SDL_Window* window = _window->painter.Window();
     SDL_StopTextInput();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-    if (!icon.IsEmpty()) SDL_SetWindowIcon(window, SurfaceOver(icon).get());
     SDL_ShowWindow(window);
     _size = _window->painter.OutputSize();
 }
 
 WindowDisplay::~WindowDisplay() = default;
+
+void WindowDisplay::SetIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(_window->painter.Window(), SurfaceOver(icon).get());
+}
 
 void WindowDisplay::WaitForEvent(double seconds) const {
     SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));

@@ -13,9 +13,11 @@ namespace quoits {
 /// port, so it is provided before that one.
 class WindowDisplay final : public Display {
 public:
-    /// Raises when there is no desktop to show it on. `icon` may be empty.
-    WindowDisplay(const std::string& title, const Bitmap& icon);
+    /// Raises when there is no desktop to show it on.
+    explicit WindowDisplay(const std::string& title);
     ~WindowDisplay() override;
+
+    void SetIcon(const Bitmap& icon);
 
     bool HasFocus() const { return _hasFocus; }
     /// By the close button, SIGTERM or SIGINT.

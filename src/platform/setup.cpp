@@ -1,0 +1,48 @@
+#include "platform/setup.h"
+
+#include "engine/base/error.h"
+#include "engine/ports/assets.h"
+#include "engine/ports/random.h"
+#include "platform/curl_network.h"
+#include "platform/data_folder.h"
+#include "platform/disk_storage.h"
+#include "platform/display/sdl_rasteriser.h"
+
+namespace quoits {
+namespace {
+
+/// A port only so that it is let go after the storage is.
+class DataFolderClaim final : public Port {
+public:
+    explicit DataFolderClaim(const std::filesystem::path& folder) : _lock(folder) {
+        if (_lock.IsHeldElsewhere())
+            throw Error("another copy of the game is running on {}", folder.string());
+    }
+
+private:
+    FolderLock _lock;
+};
+
+}  // namespace
+
+std::filesystem::path ShippedAssetsFolder() {
+    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const std::filesystem::path& parent : {beside, beside.parent_path()}) {
+        if (std::filesystem::is_directory(parent / "assets")) return parent / "assets";
+    }
+    throw Error("the folder 'assets' is missing: it belongs in {} or one level above", beside.string());
+}
+
+void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetFolders, std::uint64_t seed) {
+    ports.Provide<Assets, FolderAssets>(std::move(assetFolders));
+    ports.Provide<Rasteriser, SdlRasteriser>();
+    ports.Provide<RandomSource>(seed);
+}
+
+void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder) {
+    ports.Provide<DataFolderClaim>(dataFolder);
+    ports.Provide<Storage, DiskStorage>(dataFolder);
+    ports.Provide<Network, CurlNetwork>();
+}
+
+}  // namespace quoits

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/ports/ports.h"
+
+namespace quoits {
+
+/// The folder "assets" beside the running program or one level above it. Raises an error without one.
+std::filesystem::path ShippedAssetsFolder();
+
+/// What every run has, be it the game, playtest or a test: assets (earlier folders shadow later ones),
+/// pictures and fonts, and chance.
+void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetFolders, std::uint64_t seed);
+
+/// What the game and playtest have beyond that: the data folder and the network. Raises an error when another
+/// copy of the game has that folder.
+void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder);
+
+}  // namespace quoits
