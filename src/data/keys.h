@@ -133,11 +133,4 @@ struct SubcriptionStatus {
     bool IsActive = false;
 };
 
-namespace VarnExtensions {
-
-constexpr int AsInt(StoreProductKey key) {
-    return static_cast<int>(key);
-}
-
-}  // namespace VarnExtensions
 }  // namespace quoits
