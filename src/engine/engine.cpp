@@ -11,6 +11,7 @@
 #include "engine/rx/time.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 namespace quoits {
 namespace {
@@ -49,6 +50,7 @@ void Engine::Frame() {
     if (playing) {
         LifeCycle::StepFrame();
         Scheduler::Run(Scheduler::Pass::Frame);
+        Tweens::Step();
     }
     Drawing::Present();
     if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
