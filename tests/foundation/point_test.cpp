@@ -3,9 +3,11 @@
 #include <unordered_set>
 
 #include "engine/reflect/json.h"
+#include "engine/scene/transform.h"
 #include "foundation/grid_extensions.h"
 #include "foundation/point_direction_move.h"
 #include "foundation/point_extensions.h"
+#include "foundation/point_lines.h"
 #include "support/engine_test.h"
 
 namespace quoits {
@@ -159,6 +161,15 @@ TEST_F(Points, ACornerBendsTowardsItsAnchor) {
     const PointDirectionMove move({2, 2}, BOTTOM_RIGHT, false, 0.2F);
     EXPECT_THAT(move.GetPos(0.5F), IsAt(0.225, -0.225));
     EXPECT_EQ(move.GetSpeedRate(), 0.9F);
+}
+
+TEST_F(Points, ALineReachesFromOneCellToTheOther) {
+    LoadScene(R"([{"name": "Line", "rect": {}}])");
+    auto& line = Get<RectTransform>("Line");
+    DrawLine(line, Point(0, 0), Point(3, 4));
+    EXPECT_EQ(line.Size(), Vec2(5, 100));
+    EXPECT_THAT(line.LocalToWorld({-2.5F, 0, 0}), IsAt(-2, -2));
+    EXPECT_THAT(line.LocalToWorld({2.5F, 0, 0}), IsAt(1, 2));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/error.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/static_texture.h"
-#include "platform/display/sdl_rasteriser.h"
+#include "foundation/texture_creator_script.h"
 #include "support/engine_test.h"
 
 namespace quoits {
@@ -8,10 +9,7 @@ namespace {
 
 using namespace StaticTexture;
 
-class MadeTextures : public EngineTest {
-protected:
-    MadeTextures() { ThePorts().Provide<Rasteriser, SdlRasteriser>(); }
-};
+using MadeTextures = EngineTest;
 
 TEST_F(MadeTextures, TheDiscIsFilledAndTheRingHollow) {
     EXPECT_EQ(CircleTexture(), CircleTexture());
@@ -34,6 +32,20 @@ TEST_F(MadeTextures, ATextureSurvivesBase64) {
         EXPECT_EQ(size, Vec2Int(width, 300));
     }
     EXPECT_THROW(Base64ToTexture2D("not base64"), FormatError);
+}
+
+TEST_F(MadeTextures, AHoleIsItsCellWidenedOnEverySide) {
+    LoadScene(R"([{"name": "Shade", "components": {"SpriteRenderer": {}, "TextureCreatorScript": {
+        "Renderer": "Shade", "Size": [20, 24], "Color": "#000000", "halfPointSize": 2, "PointUnit": 3,
+        "Outer": 1, "HollowPoints": [[2, 0]]}}}])");
+    Get<TextureCreatorScript>("Shade").Create();
+
+    const Texture& sheet = Get<SpriteRenderer>("Shade").sprite.Texture();
+    const Rect hole{{11, 5}, {17, 11}};
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 24; ++y) ASSERT_EQ(sheet.GetPixel(x, y), hole.Contains({x, y}) ? kClear : kBlack);
+    }
+    EXPECT_EQ(*Point::TotalRows, 3);
 }
 
 }  // namespace
