@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/ports/rasteriser.h"
 #include "engine/render/drawable.h"
+#include "engine/widgets/widgets.h"
 #include "platform/display/headless_display.h"
 
 namespace quoits {
@@ -45,6 +46,15 @@ void Driver::ReleaseAt(Vec2 point, PointerButton button) {
 void Driver::TapAt(Vec2 point, PointerButton button) {
     PressAt(point, button);
     ReleaseAt(point, button);
+}
+
+void Driver::Tap(std::string_view name) {
+    const std::vector<ShownObject> shown = Widgets::Shown();
+    const auto topmost = std::find_if(shown.rbegin(), shown.rend(), [name](const ShownObject& each) {
+        return each.object->Name() == name;
+    });
+    if (topmost == shown.rend()) throw Error("no object '{}' is shown", name);
+    TapAt(topmost->rect.Center());
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/ports/clock.h"
@@ -38,6 +39,9 @@ public:
     void ReleaseAt(Vec2 point, PointerButton button = PointerButton::Primary);
     /// Two frames: down, up.
     void TapAt(Vec2 point, PointerButton button = PointerButton::Primary);
+    /// Taps the middle of the topmost shown object of that name, whatever covers it. Raises an error without
+    /// one.
+    void Tap(std::string_view name);
     /// Presses, moves evenly for `frames` frames, and releases.
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     /// Takes a frame.

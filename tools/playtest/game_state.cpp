@@ -1,0 +1,9 @@
+#include "playtest/game_state.h"
+
+namespace quoits {
+
+GameState ReadGameState() {
+    return {};
+}
+
+}  // namespace quoits
