@@ -92,17 +92,5 @@ decltype(auto) GetInRange(List& list, int index) {
     return At(list, std::min(index, SizeOf(list) - 1));
 }
 
-/// For a map whose values are pools, or references to pools.
-template <class Map>
-void ReturnAll(Map& pools) {
-    for (auto& [id, pool] : pools) {
-        if constexpr (requires { pool->ReturnAll(); }) {
-            pool->ReturnAll();
-        } else {
-            pool.ReturnAll();
-        }
-    }
-}
-
 }  // namespace VarnExtensions
 }  // namespace quoits
