@@ -12,6 +12,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/widgets.h"
 
 namespace quoits {
 namespace {
@@ -46,12 +47,14 @@ void Engine::Frame() {
     }
 
     _ports.Poll();
+    Widgets::RoutePointer();
     Scheduler::Run(Scheduler::Pass::Tick);
     if (playing) {
         LifeCycle::StepFrame();
         Scheduler::Run(Scheduler::Pass::Frame);
         Tweens::Step();
     }
+    Widgets::LayOut(static_cast<float>(elapsed));
     Drawing::Present();
     if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
     LifeCycle::EndFrame();
@@ -59,6 +62,7 @@ void Engine::Frame() {
 
 void Engine::SetWindowFocused(bool focused) {
     _windowFocused = focused;
+    if (!focused) Widgets::CancelPress();
     Announce();
 }
 
@@ -86,6 +90,7 @@ void Engine::Announce() {
         const bool focused = _windowFocused && !paused;
         if (_focused != focused && !_paused) {
             _focused = focused;
+            if (!focused) Widgets::CancelPress();
             LifeCycle::Focus(focused);
         } else if (_paused != paused) {
             _paused = paused;

@@ -31,6 +31,7 @@ public:
     Vec2 Wheel() const { return _wheel; }
     /// Keys go by their labels, in either case: "A", "Escape", "Left".
     bool WasKeyPressed(std::string_view key) const;
+    const std::vector<std::string>& PressedKeys() const { return _keys; }
 
     void QueueMove(Vec2 position);
     void QueuePress(Vec2 position, PointerButton button = PointerButton::Primary);

@@ -10,6 +10,7 @@
 
 #include "engine/math/math.h"
 #include "engine/text/font.h"
+#include "engine/text/styled_text.h"
 
 namespace quoits {
 
@@ -36,20 +37,6 @@ struct TextSettings {
 
     bool operator==(const TextSettings&) const = default;
 };
-
-struct StyledCharacter {
-    char32_t code = 0;
-    float size = 0;
-    /// Unset for the colour of the label.
-    std::optional<Color> color;
-    bool bold = false;
-    bool italic = false;
-};
-
-/// Decodes UTF-8; a faulty byte becomes the replacement character. With `rich`, the tags <b>, <i>,
-/// <color=#RRGGBB[AA]> or <color=red>, and <size=30> or <size=80%> hold until their closing tags. Anything
-/// else between angle brackets is text.
-std::vector<StyledCharacter> ReadCharacters(std::string_view text, float size, bool rich);
 
 struct PlacedGlyph {
     StyledCharacter character;

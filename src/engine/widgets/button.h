@@ -28,6 +28,7 @@ public:
     void Modify(WidgetState& state) const override;
 
 protected:
+    void OnDisable() override;
     virtual void OnClicked() = 0;
 
 private:
@@ -40,6 +41,8 @@ private:
     /// From 1 while it is pressed back to 0 soon after.
     float Depth() const;
 
+    /// Whether the latest press may still become a click.
+    bool _armed = false;
     bool _pressed = false;
     std::optional<double> _releasedAt;
 };

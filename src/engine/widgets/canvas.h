@@ -37,6 +37,7 @@ private:
     void OnAttach() override;
     std::optional<Placement> DrivenPlacement() const override;
 
+    /// A camera below the canvas would otherwise ask the canvas where it stands, without end.
     mutable bool _placing = false;
 };
 

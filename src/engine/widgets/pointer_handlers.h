@@ -36,7 +36,8 @@ protected:
     ~ClickHandler() = default;
 };
 
-/// A drag begins once the held pointer has moved a little. One that began always ends.
+/// A drag begins once the held pointer has moved a little, at the position of the press. One that began
+/// always ends.
 class DragHandler {
 public:
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}

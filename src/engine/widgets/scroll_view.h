@@ -59,15 +59,16 @@ private:
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
 
-    /// These three are in the space of the content's parent.
+    /// The space of the content's parent, which the next three are in.
+    Placement ContentSpace() const;
     Vec2 ToContentSpace(Vec2 screenPoint) const;
     Rect ViewRect() const;
     /// The anchored positions at which the content covers the view.
     Rect Range() const;
 
-    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     void MoveTo(Vec2 position);
     void Coast(float seconds);
+    void Announce();
 
     std::optional<Drag> _drag;
     Vec2 _velocity;

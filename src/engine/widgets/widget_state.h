@@ -20,9 +20,9 @@ struct WidgetState {
     DrawOrder order;
     bool hasRaycaster = false;
     bool blocksRaycasts = true;
-    bool interactable = true;
 
     Rect ScreenRect() const { return toScreen.Bounds(placement.rect); }
+    Rect VisibleRect() const { return clip ? clip->Intersection(ScreenRect()) : ScreenRect(); }
     Paint ToPaint() const { return {.toScreen = nudge * toScreen, .color = tint, .clip = clip}; }
 };
 
