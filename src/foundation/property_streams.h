@@ -15,8 +15,8 @@ class SceneObject;
 namespace VarnExtensions {
 
 /// Calls `OnChanged(value)` on each action that the list refers to, in order.
-template <std::ranges::range Actions>
-void OnChangedAll(const Actions& list, int value) {
+template <std::ranges::range Actions, class T>
+void OnChangedAll(const Actions& list, T value) {
     for (const auto& action : list) action->OnChanged(value);
 }
 

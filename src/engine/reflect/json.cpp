@@ -88,8 +88,8 @@ private:
             case TypeKind::Enum: return IsIntegerWithin(json, type) || (_authored && json.is_string());
             case TypeKind::Real:
                 return json.is_number() && (IsDouble(type) || std::abs(json.get<double>()) <= FLT_MAX);
-            case TypeKind::Text:
-            case TypeKind::Named: return json.is_string();
+            case TypeKind::Text: return json.is_string();
+            case TypeKind::Named: return json.is_string() || (_authored && json.is_number_integer());
             case TypeKind::Reference: return json.is_null() || (_authored && json.is_string());
             case TypeKind::Record: return json.is_object() || (_authored && json.is_array());
             case TypeKind::List:
@@ -113,7 +113,8 @@ private:
             case TypeKind::Enum: return type.setInteger(address, EnumeratorOf(json, type));
             case TypeKind::Real: return type.setReal(address, json.get<double>());
             case TypeKind::Text:
-            case TypeKind::Named: return type.setText(address, json.get_ref<const std::string&>());
+            case TypeKind::Named:
+                return type.setText(address, json.is_string() ? json.get<std::string>() : json.dump());
             case TypeKind::Reference: return ReadReference(json, type, address);
             case TypeKind::Record: return ReadRecord(json, target);
             case TypeKind::List: return ReadList(json, target);

@@ -1,0 +1,73 @@
+#include "ui/bindings/binding_action.h"
+
+#include "animation/rx_animator.h"
+#include "engine/base/error.h"
+#include "engine/reflect/describe.h"
+
+namespace quoits {
+namespace {
+
+/// Counts how often an action is inside its own chain. Once or twice is sound, since showing an object can
+/// reload an action on it; a chain that leads back into itself would go on until the stack overflowed.
+class ChainVisit {
+public:
+    ChainVisit(const Component& action, int& depth) : _depth(depth) {
+        constexpr int kDeepest = 16;
+        if (_depth == kDeepest) throw Error("the others of {} lead back to it", action.ToText());
+        ++_depth;
+    }
+    ChainVisit(const ChainVisit&) = delete;
+    ChainVisit& operator=(const ChainVisit&) = delete;
+    ~ChainVisit() { --_depth; }
+
+private:
+    int& _depth;
+};
+
+}  // namespace
+
+QUOITS_TYPE(BaseBindingAction, BaseView, ReloadOnEnable).Operation<&BaseBindingAction::OnShow>("OnShow");
+QUOITS_TYPE(BaseIndexBindingAction, BaseBindingAction, others)
+    .Operation<&BaseIndexBindingAction::OnChanged>("OnChanged");
+QUOITS_TYPE(BaseToggleBindingAction, BaseView, reverse, others, animatorWhenOn)
+    .Operation<&BaseToggleBindingAction::OnChanged>("OnChanged")
+    .Operation<&BaseToggleBindingAction::LoadOfThis>("LoadOfThis");
+QUOITS_TYPE(BaseProgressBindingAction, BaseView)
+    .Operation<&BaseProgressBindingAction::OnChanged>("OnChanged");
+
+void BaseBindingAction::OnEnable() {
+    if (ReloadOnEnable) OnShow(false);
+}
+
+void BaseIndexBindingAction::OnShow(bool /*overwritten*/) {
+    OnChanged(_index);
+}
+
+void BaseIndexBindingAction::OnChanged(int index) {
+    const ChainVisit visit(*this, _depth);
+    _index = index;
+    for (const Ref<BaseIndexBindingAction>& other : others) {
+        if (other) {
+            other->OnChanged(index);
+        } else {
+            LogError("Others null on{}", ObjectName());
+        }
+    }
+    Show(index);
+}
+
+void BaseToggleBindingAction::OnChanged(bool isOn) {
+    const ChainVisit visit(*this, _depth);
+    const bool effective = isOn != reverse;
+    Trigger(effective);
+    VarnExtensions::OnChangedAll(others, effective);
+    if (!effective) return;
+    for (const Ref<RxAnimator>& animator : animatorWhenOn) animator->Animator_In();
+}
+
+void BaseToggleBindingAction::LoadOfThis() {
+    others = Object().GetComponents<BaseToggleBindingAction>();
+    std::erase(others, Ref(this));
+}
+
+}  // namespace quoits
