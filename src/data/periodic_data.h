@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "data/quest_database.h"
@@ -10,6 +11,10 @@
 // The two records that start afresh with the calendar. Their fields stand in the order of their files.
 
 namespace quoits {
+
+/// The stored settings that say which day and which week the two files belong to.
+inline constexpr std::string_view kLastEpochDateKey = "LastEpochDate";
+inline constexpr std::string_view kLastEpochWeekKey = "LastEpochWeek";
 
 /// What the player has done today.
 class ReactivePlayerDailyData {

@@ -8,7 +8,7 @@
 
 namespace quoits {
 
-class EventAggregator;
+class IEventAggregator;
 struct IapShopItem;
 
 /// The way to the player's records. Each is made on first use and stays at its address until the engine
@@ -60,7 +60,7 @@ bool IsFinishStage1();
 /// Where today stands in the month of daily gifts. A month that is through starts again.
 int RealDailyGiftDay();
 
-quoits::EventAggregator& EventAggregator();
+IEventAggregator& EventAggregator();
 
 }  // namespace PlayerDataController
 }  // namespace quoits
