@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "animation/base_rx_animator.h"
 #include "core/kernel.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/scenes.h"
 
 namespace quoits {
 
-QUOITS_TYPE(SceneLoader, BaseView);
+QUOITS_TYPE(SceneLoader, BaseView, Animators);
 
 namespace {
 

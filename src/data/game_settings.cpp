@@ -10,8 +10,8 @@ QUOITS_TYPE(LayerSortingOrder, void, Enum, order);
 QUOITS_TYPE(MyGameSettings, void, layerOrder, unlockAllLevel, stageRewardPoint, stageRewardOnPoint,
             onlineRewards, inventoryItems, maxEnergy, levelEachStar, stagePointReward, dailyReward);
 QUOITS_TYPE(TheOstraneInitializedTestData, void, Data);
-QUOITS_TYPE(WaveMatrix, void, Grid, Distance, Factor);
-QUOITS_TYPE(GamePlaySettings, void, PlaneMoveSpeed, ItemDropGroups, ItemDropWeights, WaveMatrices, RotateSpeed);
+QUOITS_TYPE(GamePlaySettings, void, PlaneMoveSpeed, ItemDropGroups, ItemDropWeights, WaveMatrices,
+            RotateSpeed);
 QUOITS_TYPE(RemoteGamePlaySettings, void, PlaneMoveSpeed, ItemDropGroups, ItemDropWeights);
 QUOITS_TYPE(LevelStarUnlockCondition, void, Normal, Hard);
 QUOITS_TYPE(LevelConfigSettings, void, Conditions);
@@ -30,7 +30,9 @@ std::string MyGameSettings::GetStringFrom(SettingsDataEnum /*settingsDataEnum*/)
 }
 
 GamePlaySettings RemoteGamePlaySettings::ToGamePlaySettings() const {
-    return {.PlaneMoveSpeed = PlaneMoveSpeed, .ItemDropGroups = ItemDropGroups, .ItemDropWeights = ItemDropWeights};
+    return {.PlaneMoveSpeed = PlaneMoveSpeed,
+            .ItemDropGroups = ItemDropGroups,
+            .ItemDropWeights = ItemDropWeights};
 }
 
 int RemoteConfigDefaultSettings::GetSpeedIncrease(int level) const {

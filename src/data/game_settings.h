@@ -9,8 +9,8 @@
 
 #include "data/product.h"
 #include "data/trade.h"
-#include "engine/math/math.h"
 #include "foundation/item_drops.h"
+#include "foundation/point_records.h"
 
 // The smaller settings assets. `DatabaseLoader` holds the loaded ones.
 
@@ -60,12 +60,6 @@ struct MyGameSettings {
 /// What a new player is given.
 struct TheOstraneInitializedTestData {
     std::vector<Product> Data;
-};
-
-struct WaveMatrix {
-    Vec2Int Grid;
-    Vec2 Distance;
-    int Factor = 0;
 };
 
 struct GamePlaySettings {
