@@ -92,8 +92,8 @@ void Dropdown::OnClicked() {
     scroll.content = &content;
     scroll.horizontal = false;
     scroll.movement = ScrollMovement::Clamped;
-    const float share = static_cast<float>(_value) / static_cast<float>(std::max(SizeOf(options) - 1, 1));
-    scroll.SetNormalizedPosition({0, 1 - share});
+    // The chosen row goes to the top, or as near as the end of the list allows.
+    content.SetAnchoredPosition({0, anchor.Height() * static_cast<float>(_value)});
 }
 
 void Dropdown::AddRow(RectTransform& content, int index) {

@@ -88,7 +88,7 @@ void ScrollView::Advance(float seconds) {
     } else {
         Coast(seconds);
     }
-    if (movement == ScrollMovement::Clamped) MoveTo(HeldTo(Range(), content->AnchoredPosition()));
+    if (movement == ScrollMovement::Clamped) Clamp();
     _lastPosition = content->AnchoredPosition();
     Announce();
 }
@@ -147,6 +147,13 @@ void ScrollView::Coast(float seconds) {
         }
     }
     MoveTo(position);
+}
+
+void ScrollView::Clamp() {
+    const Vec2 position = content->AnchoredPosition();
+    const Vec2 held = HeldTo(Range(), position);
+    // Chasing rounding errors would keep a resting view moving, and so drawing.
+    MoveTo(glm::mix(position, held, glm::greaterThan(glm::abs(held - position), Vec2(kLeastLength))));
 }
 
 void ScrollView::Announce() {

@@ -68,6 +68,7 @@ private:
 
     void MoveTo(Vec2 position);
     void Coast(float seconds);
+    void Clamp();
     void Announce();
 
     std::optional<Drag> _drag;
