@@ -100,14 +100,13 @@ public:
     }
 
     /// A component that is made here has woken, and is hidden.
-    template <class TS>
-    Ref<TS> GetAwake(const std::vector<Ref<T>>& templates, Ref<Transform> parent) {
-        if (const Ref<T> made = MakeMissing(typeid(TS), templates, parent)) {
+    Ref<T> GetAwake(const std::type_info& type, const std::vector<Ref<T>>& templates, Ref<Transform> parent) {
+        if (const Ref<T> made = MakeMissing(type, templates, parent)) {
             made->SetActive(true);
             made->SetActive(false);
         }
-        if (!this->Find(typeid(TS))) Log::Info("not found {0}", TypeName(typeid(TS)));
-        return Require(typeid(TS)).template As<TS>();
+        if (!this->Find(type)) Log::Info("not found {0}", TypeName(type));
+        return Require(type);
     }
 };
 
@@ -140,7 +139,10 @@ public:
     /// One that is made now has woken and is switched off.
     template <class TS>
     Ref<TS> GetService() {
-        return this->ScreenContainer.template GetAwake<TS>(Templates, this->Parent);
+        return GetService(typeid(TS)).template As<TS>();
+    }
+    Ref<T> GetService(const std::type_info& type) {
+        return this->ScreenContainer.GetAwake(type, Templates, this->Parent);
     }
 
     /// One that is made now has not woken.
@@ -220,7 +222,7 @@ public:
 
     template <class TS>
     Ref<TS> GetService() {
-        return TypeDict.template GetAwake<TS>(this->Templates, this->Parent);
+        return TypeDict.GetAwake(typeid(TS), this->Templates, this->Parent).template As<TS>();
     }
 
     Ref<T> GetBaseService(const std::type_info& type) {
