@@ -64,7 +64,7 @@ void Run(const DesktopApplication& application) {
 
     Engine engine(ports);
     Font::RequireDefault();
-    window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels).bitmap);
+    window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels, kUnitRect).bitmap);
     Scenes::Load(application.firstScene);
     Play(engine, window);
 }

@@ -16,7 +16,6 @@ constexpr void (SortingOrder::*kApplyOwn)() const = &SortingOrder::Apply;
 
 }  // namespace
 
-QUOITS_TYPE(LayerSortingOrder, void, Enum, order);
 QUOITS_TYPE(OtherSortingLayerData, void, Offset, TargetRenderers);
 QUOITS_TYPE(SortingLayerData, void, SortingEnum, Offset, TargetRenderers, Others);
 QUOITS_TYPE(SortingOrder, Component, SortingLayerData, Others)

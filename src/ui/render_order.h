@@ -2,36 +2,13 @@
 
 #include <vector>
 
-#include <boost/describe/enum.hpp>
-
+#include "data/game_settings.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace quoits {
 
 class SpriteRenderer;
-
-/// The sorting orders from which offsets are counted.
-enum class SortOrderEnum {
-    UiBgM40 = -40,
-    World2DBgM20 = -20,
-    World2DDice0 = 0,
-    World2DHole20 = 20,
-    World2DSpecialDice40 = 40,
-    World2DDumpingDice100 = 100,
-    World2DDraggingDice120 = 120,
-    World2DPopup140 = 140,
-    World2DPopupOverItem160 = 160,
-    UiPopup180 = 180,
-};
-BOOST_DESCRIBE_ENUM(SortOrderEnum, UiBgM40, World2DBgM20, World2DDice0, World2DHole20, World2DSpecialDice40,
-                    World2DDumpingDice100, World2DDraggingDice120, World2DPopup140, World2DPopupOverItem160,
-                    UiPopup180)
-
-struct LayerSortingOrder {
-    SortOrderEnum Enum = SortOrderEnum::World2DDice0;
-    int order = 0;
-};
 
 struct OtherSortingLayerData {
     int Offset = 0;

@@ -38,6 +38,7 @@ void Input::Poll() {
     for (ButtonState& button : _buttons) button.pressed = button.released = false;
     _wheel = {0, 0};
     _keys.clear();
+    _quiet = _queue.empty();
     for (bool more = true; more && !_queue.empty(); _queue.pop_front()) {
         more = std::visit([this](const auto& event) { return Apply(event); }, _queue.front());
     }

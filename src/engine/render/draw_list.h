@@ -49,6 +49,11 @@ inline Corners CornersOf(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
+/// Whether the corners are those of a rectangle that is not turned. It may be flipped.
+inline bool IsUpright(const Corners& c) {
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+}
+
 /// One entry of a draw list.
 struct Quad {
     /// Null for a solid colour.

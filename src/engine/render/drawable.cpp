@@ -1,5 +1,6 @@
 #include "engine/render/drawable.h"
 
+#include "engine/ports/input.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -8,7 +9,13 @@
 namespace quoits {
 namespace {
 
+/// Nothing tells when a scene changes: only building its list does. That is most of what a resting game
+/// costs, so after a while without change or input, only every few frames are looked at.
+constexpr int kFramesUntilDozing = 50;
+constexpr int kDozingInterval = 4;
+
 Static<Renderer> renderer;
+Static<std::int64_t> restingFrames;
 
 }  // namespace
 
@@ -30,7 +37,12 @@ void Drawing::Collect(DrawList& list) {
 }
 
 void Drawing::Present() {
-    if (!Use<Display>().IsVisible()) return;
+    const auto& display = Use<Display>();
+    if (!display.IsVisible()) return;
+    const bool resting = renderer->IsAtRest() && Use<Input>().IsQuiet() && !display.NeedsRepaint();
+    *restingFrames = resting ? *restingFrames + 1 : 0;
+    if (*restingFrames > kFramesUntilDozing && *restingFrames % kDozingInterval != 0) return;
+
     Collect(renderer->BeginList());
     renderer->Present();
 }

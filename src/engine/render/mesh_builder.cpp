@@ -25,8 +25,9 @@ Rect BoundsOf(const Corners& corners) {
             glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
 }
 
-bool IsUpright(const Corners& c) {
-    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+Rect ClipOf(const Quad& quad, Vec2 screen) {
+    const Rect whole{{0, 0}, screen};
+    return quad.clip ? whole.Intersection(*quad.clip) : whole;
 }
 
 /// Rounds halves the same way on both sides of zero, and is not swayed by the last bits of a half.
@@ -78,16 +79,16 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 
 }  // namespace
 
-void AppendQuad(Mesh& mesh, const Quad& quad, const CachedRaster& raster, float screenHeight) {
+void AppendQuad(Mesh& mesh, const Quad& quad, const CachedRaster& raster, Vec2 screen) {
     if (raster.texture == nullptr) return;
     const Corners corners = CornersOnScreen(quad, raster);
     Polygon polygon;
     for (int i = 0; i < 4; ++i) {
         polygon.Add({corners[i], glm::mix(raster.place.min, raster.place.max, quad.uv[i])});
     }
-    if (quad.clip && quad.clip->Union(BoundsOf(corners)) != *quad.clip) {
+    if (const Rect clip = ClipOf(quad, screen); clip.Union(BoundsOf(corners)) != clip) {
         for (const int axis : {0, 1}) {
-            polygon = Cut(Cut(polygon, axis, quad.clip->min[axis], 1), axis, quad.clip->max[axis], -1);
+            polygon = Cut(Cut(polygon, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
         }
     }
     if (polygon.count < 3) return;
@@ -100,7 +101,7 @@ void AppendQuad(Mesh& mesh, const Quad& quad, const CachedRaster& raster, float 
         for (const int index : {0, i - 1, i}) {
             const auto& [position, uv] = polygon.corners[index];
             mesh.vertices.push_back(
-                {{position.x, screenHeight - position.y}, quad.color, {Clamp01(uv.x), Clamp01(uv.y)}});
+                {{position.x, screen.y - position.y}, quad.color, {Clamp01(uv.x), Clamp01(uv.y)}});
         }
     }
     mesh.batches.back().count = SizeOf(mesh.vertices) - mesh.batches.back().first;
@@ -110,8 +111,7 @@ bool MayShow(const Quad& quad, Vec2 screen) {
     // A glyph reaches outside its quad, though never by as much as the quad's own size.
     const Rect bounds = BoundsOf(quad.corners);
     const Rect reach{bounds.min - bounds.Size(), bounds.max + bounds.Size()};
-    const Rect shown = reach.Intersection({{0, 0}, screen});
-    return !(quad.clip ? shown.Intersection(*quad.clip) : shown).IsEmpty();
+    return !reach.Intersection(ClipOf(quad, screen)).IsEmpty();
 }
 
 }  // namespace quoits

@@ -16,16 +16,18 @@ class Picture {
 public:
     struct Raster {
         Bitmap bitmap;
-        /// The part of the picture's unit square that the bitmap covers. A glyph reaches outside its square.
+        /// Where the picture's ink lies in its unit square. A glyph reaches outside its square.
         Rect bounds = kUnitRect;
+        /// The share of `bounds` that the bitmap holds.
+        Rect part = kUnitRect;
     };
 
     virtual ~Picture() = default;
 
     /// In its own pixels.
     virtual Vec2 Size() const = 0;
-    /// `resolution` is the number of pixels along the longer side.
-    virtual Raster Rasterise(int resolution) const = 0;
+    /// `resolution` is the number of pixels along the longer side. The raster holds at least `part`.
+    virtual Raster Rasterise(int resolution, const Rect& part) const = 0;
 
     /// Set for plain pixels, which have one resolution only and are stretched with this filter.
     virtual std::optional<TextureFilter> Filter() const { return std::nullopt; }

@@ -26,7 +26,9 @@ constexpr int kMargin = 1;
 class SolidPicture final : public Picture {
 public:
     Vec2 Size() const override { return {1, 1}; }
-    Raster Rasterise(int /*resolution*/) const override { return {Bitmap({1, 1}, Pixel::From(kWhite))}; }
+    Raster Rasterise(int /*resolution*/, const Rect& /*part*/) const override {
+        return {Bitmap({1, 1}, Pixel::From(kWhite))};
+    }
 };
 
 const std::shared_ptr<const Picture>& PictureOf(const Quad& quad) {
@@ -43,6 +45,22 @@ int ResolutionFor(const Quad& quad) {
     const Vec2 size = quad.picture->Size();
     const float limit = std::max(size.x, size.y) * std::sqrt(kMaxRasterArea / AreaOf(size));
     return std::max(1, RoundToInt(std::min({quad.resolution, limit, kMaxRasterSide})));
+}
+
+/// Of a large picture that lies mostly off the screen, as a backdrop made for the widest window does, only
+/// the part around what shows; of any other, all.
+Rect PartToRasterise(const Quad& quad) {
+    constexpr float kLarge = 512;
+    constexpr float kSteps = 16;
+    if (quad.resolution < kLarge || !IsUpright(quad.corners) || quad.uv != CornersOf(kUnitRect))
+        return kUnitRect;
+
+    const Vec2 extent = quad.corners[2] - quad.corners[0];
+    const Vec2 a = (Vec2(-1) - quad.corners[0]) / extent;
+    const Vec2 b = (Vec2(ScreenSize() + 1) - quad.corners[0]) / extent;
+    const Rect part = kUnitRect.Intersection(
+        {glm::floor(glm::min(a, b) * kSteps) / kSteps, glm::ceil(glm::max(a, b) * kSteps) / kSteps});
+    return part.IsEmpty() || AreaOf(part.Size()) > 0.7F ? kUnitRect : part;
 }
 
 Vec2Int Doubled(Vec2Int atlas) {
@@ -107,8 +125,9 @@ const CachedRaster* RasterCache::Find(const Quad& quad) {
     if (!entry.picture || entry.revision != picture->Revision()) entry = {picture, picture->Revision()};
 
     const int resolution = ResolutionFor(quad);
-    Slot* slot = Choose(entry, quad, resolution);
-    if (slot == nullptr) slot = Rasterise(entry, resolution);
+    const Rect part = PartToRasterise(quad);
+    Slot* slot = Choose(entry, quad, resolution, part);
+    if (slot == nullptr) slot = Rasterise(entry, resolution, part);
     if (slot == nullptr) return nullptr;
     slot->lastUsed = _frame;
     return &slot->raster;
@@ -128,9 +147,10 @@ void RasterCache::EndFrame() {
     if (_changed) DropOldTextures();
 }
 
-RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resolution) {
+RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resolution, const Rect& part) {
     Slot* nearest = nullptr;
     for (Slot& slot : entry.slots) {
+        if (slot.part.Union(part) != slot.part) continue;
         if (slot.raster.resolution == resolution) return &slot;
         const float ratio = static_cast<float>(slot.raster.resolution) / static_cast<float>(resolution);
         if (ratio * kMaxStretch < 1 || ratio > kMaxShrink) continue;
@@ -156,37 +176,55 @@ bool RasterCache::HasHeldStill(Entry& entry, float resolution) const {
     return false;
 }
 
-RasterCache::Slot* RasterCache::Rasterise(Entry& entry, int resolution) {
+RasterCache::Slot* RasterCache::Rasterise(Entry& entry, int resolution, Rect part) {
+    // Asking for a second part shows that the picture moves, and would go on asking.
+    const auto isSameSize = [resolution](const Slot& slot) { return slot.raster.resolution == resolution; };
+    if (std::ranges::any_of(entry.slots, isSameSize)) part = kUnitRect;
+
     // A picture that fails is kept as one without ink, so that it is reported once and not in every frame.
     Picture::Raster made;
-    Guard([&] { made = entry.picture->Rasterise(resolution); });
-    const Vec2Int size = made.bitmap.Size();
-    Slot slot{.raster = {.size = size, .bounds = made.bounds, .resolution = resolution}};
-    _changed = true;
-    if (made.bitmap.IsEmpty()) return &entry.slots.emplace_back(std::move(slot));
+    Guard([&] { made = entry.picture->Rasterise(resolution, part); });
     SpreadColor(made.bitmap);
+    _changed = true;
 
-    const std::optional<TextureFilter> filter = entry.picture->Filter();
-    const Vec2Int atlas = _packer.Size();
-    const bool sharesAtlas = !filter && AreaOf(size) <= AreaOf(atlas) * kMaxAtlasShare &&
-                             size.x + 2 * kMargin <= atlas.x && size.y <= atlas.y / 2;
-    if (sharesAtlas) {
-        if (const std::optional<Vec2Int> corner = _packer.Place(size + 2 * kMargin)) {
-            _atlas->Upload(*corner, WithMargin(made.bitmap));
-            const Vec2 topLeft = *corner + kMargin;
-            slot.raster.texture = _atlas.get();
-            slot.raster.place = {(topLeft + Vec2(0, size.y)) / Vec2(atlas),
-                                 (topLeft + Vec2(size.x, 0)) / Vec2(atlas)};
-            return &entry.slots.emplace_back(std::move(slot));
+    const Vec2 size = Vec2(made.bitmap.Size()) / made.part.Size();
+    Slot slot{.raster = {.size = size, .bounds = made.bounds, .resolution = resolution}, .part = made.part};
+    if (!made.bitmap.IsEmpty()) {
+        const bool belongs = BelongsInAtlas(*entry.picture, made);
+        if (!belongs || !PutInAtlas(slot, made.bitmap)) {
+            const bool canMakeRoom = _atlasFrame != _frame || _packer.Size() != Vec2Int(kMaxAtlasSide);
+            if (belongs && canMakeRoom) return nullptr;
+            PutInOwnTexture(slot, made.bitmap, entry.picture->Filter().value_or(TextureFilter::Bilinear));
         }
-        const bool canMakeRoom = _atlasFrame != _frame || atlas != Doubled(atlas);
-        if (canMakeRoom) return nullptr;
     }
-    slot.ownTexture = Use<Display>().CreateTexture(size, filter.value_or(TextureFilter::Bilinear));
-    slot.ownTexture->Upload({0, 0}, made.bitmap);
-    slot.raster.texture = slot.ownTexture.get();
-    slot.raster.place = {{0, 1}, {1, 0}};
     return &entry.slots.emplace_back(std::move(slot));
+}
+
+bool RasterCache::BelongsInAtlas(const Picture& picture, const Picture::Raster& raster) const {
+    const Vec2Int size = raster.bitmap.Size();
+    const Vec2Int atlas = _packer.Size();
+    return !picture.Filter() && raster.part == kUnitRect && AreaOf(size) <= AreaOf(atlas) * kMaxAtlasShare &&
+           size.x + 2 * kMargin <= atlas.x && size.y <= atlas.y / 2;
+}
+
+bool RasterCache::PutInAtlas(Slot& slot, const Bitmap& bitmap) {
+    const std::optional<Vec2Int> corner = _packer.Place(bitmap.Size() + 2 * kMargin);
+    if (!corner) return false;
+    _atlas->Upload(*corner, WithMargin(bitmap));
+    const Vec2 topLeft = Vec2(*corner + kMargin) / Vec2(_packer.Size());
+    const Vec2 bottomRight = Vec2(*corner + kMargin + bitmap.Size()) / Vec2(_packer.Size());
+    slot.raster.texture = _atlas.get();
+    slot.raster.place = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    return true;
+}
+
+void RasterCache::PutInOwnTexture(Slot& slot, const Bitmap& bitmap, TextureFilter filter) {
+    slot.ownTexture = Use<Display>().CreateTexture(bitmap.Size(), filter);
+    slot.ownTexture->Upload({0, 0}, bitmap);
+    const Vec2 low = -slot.part.min / slot.part.Size();
+    const Vec2 high = (1.0F - slot.part.min) / slot.part.Size();
+    slot.raster.texture = slot.ownTexture.get();
+    slot.raster.place = {{low.x, 1 - low.y}, {high.x, 1 - high.y}};
 }
 
 void RasterCache::StartAtlas(Vec2Int size) {
@@ -212,7 +250,7 @@ void RasterCache::DropOldTextures() {
     std::ranges::sort(spare, std::greater(), &Slot::lastUsed);
     float room = AreaOf(ScreenSize()) * kSpareScreens;
     for (Slot* slot : spare) {
-        room -= AreaOf(slot->raster.size);
+        room -= AreaOf(slot->raster.size * slot->part.Size());
         if (room < 0) *slot = {};
     }
     for (auto& [picture, entry] : _entries) {

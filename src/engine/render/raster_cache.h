@@ -14,7 +14,8 @@ namespace quoits {
 struct CachedRaster {
     /// Null when the picture has no ink.
     DisplayTexture* texture = nullptr;
-    /// Where the bitmap's bottom left (`min`) and top right (`max`) are in the texture.
+    /// Where the picture's bottom left (`min`) and top right (`max`) are in the texture, and its size there.
+    /// Both are of the whole picture, also when only the part on the screen has been rasterised.
     Rect place;
     Vec2 size;
     /// As in `Picture::Raster`.
@@ -44,6 +45,7 @@ public:
 private:
     struct Slot {
         CachedRaster raster;
+        Rect part = kUnitRect;
         /// Null for a raster in the atlas.
         std::unique_ptr<DisplayTexture> ownTexture;
         std::int64_t lastUsed = 0;
@@ -64,9 +66,13 @@ private:
         std::array<Wish, 4> wishes;
     };
 
-    Slot* Choose(Entry& entry, const Quad& quad, int resolution);
+    Slot* Choose(Entry& entry, const Quad& quad, int resolution, const Rect& part);
     bool HasHeldStill(Entry& entry, float resolution) const;
-    Slot* Rasterise(Entry& entry, int resolution);
+    /// Null, like `Find`, when the atlas is full.
+    Slot* Rasterise(Entry& entry, int resolution, Rect part);
+    bool BelongsInAtlas(const Picture& picture, const Picture::Raster& raster) const;
+    bool PutInAtlas(Slot& slot, const Bitmap& bitmap);
+    static void PutInOwnTexture(Slot& slot, const Bitmap& bitmap, TextureFilter filter);
     void StartAtlas(Vec2Int size);
     void DropOldTextures();
 

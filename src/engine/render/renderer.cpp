@@ -13,7 +13,8 @@ void Renderer::Present() {
     auto& display = Use<Display>();
     _list.Sort();
     const bool isShown = _list == _shown && display.Size() == _shownSize && !display.NeedsRepaint();
-    if (isShown && !_cache.IsSettling()) return;
+    _isAtRest = isShown && !_cache.IsSettling();
+    if (_isAtRest) return;
 
     BuildMesh(false);
     if (isShown && !_cache.HasChanged()) return;
@@ -44,7 +45,7 @@ bool Renderer::TryBuildMesh() {
         if (!MayShow(quad, screen)) continue;
         const CachedRaster* raster = _cache.Find(quad);
         if (raster == nullptr) return false;
-        AppendQuad(_mesh, quad, *raster, screen.y);
+        AppendQuad(_mesh, quad, *raster, screen);
     }
     return true;
 }

@@ -11,6 +11,8 @@ public:
     DrawList& BeginList();
     /// Shows the list, unless the display shows just that already.
     void Present();
+    /// Whether the last `Present` found nothing at all to do.
+    bool IsAtRest() const { return _isAtRest; }
     /// The list as a picture, with everything at its sharpest.
     Bitmap Capture();
 
@@ -22,6 +24,7 @@ private:
     /// What the display shows, if `_shownSize` is its size.
     DrawList _shown;
     Vec2Int _shownSize;
+    bool _isAtRest = false;
     RasterCache _cache;
     Mesh _mesh;
 };

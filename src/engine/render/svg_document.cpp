@@ -46,11 +46,12 @@ SvgDocument::SvgDocument(std::string_view text) {
     }
     _body = text;
 
-    if (const std::vector<float> box = Numbers("viewBox", 4); !box.empty()) _size = {box[2], box[3]};
+    const std::vector<float> box = Numbers("viewBox", 4);
+    if (!box.empty()) _size = {box[2], box[3]};
     if (const std::vector<float> width = Numbers("width", 1); !width.empty()) _size.x = width[0];
     if (const std::vector<float> height = Numbers("height", 1); !height.empty()) _size.y = height[0];
     if (!(_size.x > 0 && _size.y > 0)) throw FormatError("the root element gives no size");
-    _attributes.try_emplace("viewBox", fmt::format("0 0 {} {}", _size.x, _size.y));
+    _viewBox = box.empty() ? Rect{{0, 0}, _size} : Rect{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
 }
 
 std::vector<float> SvgDocument::Numbers(const std::string& attribute, int count) const {
@@ -73,8 +74,11 @@ std::vector<float> SvgDocument::Numbers(const std::string& attribute, int count)
     return numbers;
 }
 
-std::string SvgDocument::TextAt(Vec2Int size) const {
+std::string SvgDocument::TextOf(const Rect& part, Vec2Int size) const {
+    const Vec2 corner = _viewBox.min + _viewBox.Size() * Vec2(part.min.x, 1 - part.max.y);
+    const Vec2 extent = _viewBox.Size() * part.Size();
     std::map<std::string, std::string> attributes = _attributes;
+    attributes["viewBox"] = fmt::format("{:f} {:f} {:f} {:f}", corner.x, corner.y, extent.x, extent.y);
     attributes["width"] = fmt::to_string(size.x);
     attributes["height"] = fmt::to_string(size.y);
     attributes["preserveAspectRatio"] = "none";

@@ -18,14 +18,16 @@ public:
     Vec2 Size() const { return _size; }
     /// The numbers of an attribute of the root; none when it is absent. Another count raises `FormatError`.
     std::vector<float> Numbers(const std::string& attribute, int count) const;
-    /// The document stretched to exactly that many pixels.
-    std::string TextAt(Vec2Int size) const;
+    /// A document of `part` (from 0 to 1, from the bottom left) stretched to exactly that many pixels.
+    std::string TextOf(const Rect& part, Vec2Int size) const;
 
 private:
     std::map<std::string, std::string> _attributes;
     /// Everything after the root's last attribute.
     std::string _body;
     Vec2 _size;
+    /// With y down.
+    Rect _viewBox;
 };
 
 }  // namespace quoits

@@ -31,10 +31,12 @@ public:
 
     Vec2 Size() const override { return _document.Size(); }
 
-    Raster Rasterise(int resolution) const override {
-        const Vec2 size = Size() * (static_cast<float>(resolution) / std::max(Size().x, Size().y));
-        const Vec2Int pixels = glm::max(Vec2Int(RoundToInt(size.x), RoundToInt(size.y)), 1);
-        return {Use<Rasteriser>().DecodeSvg(_document.TextAt(pixels))};
+    Raster Rasterise(int resolution, const Rect& part) const override {
+        const float scale = static_cast<float>(resolution) / std::max(Size().x, Size().y);
+        const Vec2 whole = glm::max(glm::round(Size() * scale), 1.0F);
+        const Rect pixels{glm::floor(part.min * whole), glm::ceil(part.max * whole)};
+        const Rect made{pixels.min / whole, pixels.max / whole};
+        return {.bitmap = Use<Rasteriser>().DecodeSvg(_document.TextOf(made, pixels.Size())), .part = made};
     }
 
 private:
@@ -46,7 +48,7 @@ public:
     explicit PixelData(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
     Vec2 Size() const override { return _bitmap.Size(); }
-    Raster Rasterise(int /*resolution*/) const override { return {_bitmap}; }
+    Raster Rasterise(int /*resolution*/, const Rect& /*part*/) const override { return {_bitmap}; }
     std::optional<TextureFilter> Filter() const override { return _filter; }
     std::uint32_t Revision() const override { return _revision; }
 

@@ -18,7 +18,7 @@ public:
 
     Vec2 Size() const override { return {1, 1}; }
 
-    Raster Rasterise(int resolution) const override {
+    Raster Rasterise(int resolution, const Rect& /*part*/) const override {
         Typeface::Glyph glyph = _typeface->Rasterise(_character, resolution);
         const Vec2 topLeft = Vec2(glyph.corner) / static_cast<float>(resolution);
         const Vec2 size = Vec2(glyph.bitmap.Size()) / static_cast<float>(resolution);

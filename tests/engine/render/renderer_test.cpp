@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_test.h"
 #include "platform/display/headless_display.h"
+#include "support/counting_display.h"
 
 namespace quoits {
 namespace {
@@ -10,48 +11,6 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 constexpr std::string_view kDisc = R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)";
-
-/// Counts what it is asked to do.
-class CountingDisplay final : public Display {
-public:
-    Vec2Int Size() const override { return size; }
-    float DotsPerInch() const override { return 96; }
-    bool IsVisible() const override { return true; }
-    bool NeedsRepaint() const override { return needsRepaint; }
-    Bitmap Capture(const Mesh&) override { return {}; }
-
-    std::unique_ptr<DisplayTexture> CreateTexture(Vec2Int textureSize, TextureFilter) override {
-        return std::make_unique<CountedTexture>(*this, textureSize);
-    }
-    void Present(const Mesh& mesh) override {
-        ++frames;
-        last = mesh;
-    }
-
-    Vec2Int size{540, 960};
-    bool needsRepaint = false;
-    int frames = 0;
-    int uploads = 0;
-    int pixelsHeld = 0;
-    Vec2Int lastUpload;
-    Mesh last;
-
-private:
-    struct CountedTexture final : DisplayTexture {
-        CountedTexture(CountingDisplay& owner, Vec2Int size) : display(owner), size(size) {
-            display.pixelsHeld += size.x * size.y;
-        }
-        ~CountedTexture() override { display.pixelsHeld -= size.x * size.y; }
-        void Upload(Vec2Int corner, const Bitmap& bitmap) override {
-            EXPECT_EQ(glm::max(corner + bitmap.Size(), size), size);
-            ++display.uploads;
-            display.lastUpload = bitmap.Size();
-        }
-
-        CountingDisplay& display;
-        Vec2Int size;
-    };
-};
 
 class RendererCostTest : public PictureTest {
 protected:
@@ -116,6 +75,16 @@ TEST_F(RendererCostTest, MemoryStaysFlatThroughResizesAndIsModestForAHugeBackdro
     EXPECT_LE(display.pixelsHeld, 2'400'000);
 }
 
+TEST_F(RendererCostTest, OnlyWhatShowsOfAWideBackdropIsRasterisedUntilItMoves) {
+    const Sprite wide = Svg(R"(width="1800" height="100")");
+    for (float left = -630; left > -1260; left -= 9) {
+        renderer.BeginList().AddSprite({}, wide, {{left, 0}, {left + 1800, 100}});
+        renderer.Present();
+        ASSERT_TRUE(display.uploads == 1 ? display.lastUpload.x < 700 : display.lastUpload.x == 1800);
+    }
+    EXPECT_EQ(display.uploads, 2);
+}
+
 TEST_F(RendererCostTest, TheAtlasGrowsWhenOneFrameOverfillsIt) {
     DrawList& list = renderer.BeginList();
     for (int i = 0; i < 14; ++i) list.AddSprite({}, Svg(R"(width="9" height="9")"), {{0, 0}, {300, 300}});
@@ -171,6 +140,12 @@ TEST_F(RendererPictureTest, ASlicedSpriteKeepsItsBorderTheRightWayUpAndIsClipped
     list.AddSliced({.clip = Rect{{0, 0}, {90, 100}}}, framed, kScreen);
     EXPECT_EQ(ColorsAt({{3, 50}, {4, 50}, {50, 7}, {50, 8}, {89, 99}, {90, 99}}),
               (std::vector{kRed, kGreen, kRed, kGreen, kGreen, kBlack}));
+}
+
+TEST_F(RendererPictureTest, APictureFarLargerThanTheScreenShowsTheRightPart) {
+    const Sprite huge = Svg(R"(viewBox="10 10 900 900")", R"(<path d="M230 740h30v40h-30z" fill="#f00"/>)");
+    list.AddSprite({}, huge, {{-200, -100}, {700, 800}});
+    EXPECT_EQ(ColorsAt({{19, 50}, {20, 30}, {49, 69}, {49, 70}}), (std::vector{kBlack, kRed, kRed, kBlack}));
 }
 
 TEST_F(RendererPictureTest, AMaterialTintsBlendsAndScrollsItsTexture) {

@@ -36,7 +36,7 @@ TEST_F(TextureTest, PixelsCountFromTheBottomLeftAndSurviveAPng) {
     const Texture copy = Texture::FromPng(texture.ToPng());
     EXPECT_EQ(copy.GetPixel(1, 0), kRed);
     EXPECT_EQ(copy.GetPixel(1, 1), kClear);
-    EXPECT_EQ(copy.ToPicture()->Rasterise(1).bitmap.At(2, 1), Pixel::From(kWhite));
+    EXPECT_EQ(copy.ToPicture()->Rasterise(1, kUnitRect).bitmap.At(2, 1), Pixel::From(kWhite));
 }
 
 TEST_F(TextureTest, MisuseRaises) {
@@ -68,11 +68,13 @@ TEST_F(FontTest, MeasuresInEmsWithKerningAndAStandInForUnknownCharacters) {
 }
 
 TEST_F(FontTest, GlyphsStandOnTheBaseline) {
-    const auto bounds = [](char32_t character) { return Font().Glyph(character)->Rasterise(100).bounds; };
+    const auto bounds = [](char32_t character) {
+        return Font().Glyph(character)->Rasterise(100, kUnitRect).bounds;
+    };
     EXPECT_NEAR(bounds('H').min.y, 0, 0.025F);
     EXPECT_NEAR(bounds(U'\u00C5').min.y, 0, 0.025F);
     EXPECT_LT(bounds('j').min.y, -0.1F);
-    EXPECT_TRUE(Font().Glyph(' ')->Rasterise(100).bitmap.IsEmpty());
+    EXPECT_TRUE(Font().Glyph(' ')->Rasterise(100, kUnitRect).bitmap.IsEmpty());
 }
 
 TEST_F(FontTest, AMissingFontSaysWhatToInstall) {

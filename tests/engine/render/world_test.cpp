@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/rx/time.h"
 #include "engine/scene/collider.h"
+#include "support/counting_display.h"
 #include "support/engine_test.h"
 
 namespace quoits {
@@ -64,6 +65,23 @@ TEST_F(WorldTest, ASpriteHangsFromItsPivotFlipsAboutItAndIsDrawnOnlyWhileItRuns)
     EXPECT_THAT(box(), ElementsAre(470, 480, 70, 580));
     bar.SetEnabled(false);
     EXPECT_THAT(Drawn(), IsEmpty());
+}
+
+TEST_F(WorldTest, AfterALongRestAChangeShowsAtOnceWithInputAndSoonWithout) {
+    const auto& display = ThePorts().Provide<Display, CountingDisplay>();
+    LoadScene(R"([{"name": "Bar", "components": {"SpriteRenderer": {"sprite": "art/bar.svg"}}}])");
+    auto& bar = Get<SpriteRenderer>("Bar");
+    for (int rest = 100; rest < 104; ++rest) {
+        Frames(rest);
+        const int drawn = display.frames;
+        bar.flipX = !bar.flipX;
+        PressKey("A");
+        EXPECT_EQ(display.frames, drawn + 1);
+        Frames(rest);
+        bar.flipY = !bar.flipY;
+        Frames(4);
+        EXPECT_EQ(display.frames, drawn + 2);
+    }
 }
 
 TEST_F(WorldTest, AMaterialIsSharedUntilItIsInstantiatedAndAFaultyOneIsNamed) {
