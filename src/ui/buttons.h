@@ -27,9 +27,6 @@ public:
     // Editing aids.
     void Rename() const { Object().SetName(GetName()); }
     void MoveUp() const {}
-
-protected:
-    void OnClick(Action action);
 };
 
 /// A control of the game: it clicks, publishes its action and, but for pause and resume, reports that.
@@ -41,7 +38,6 @@ public:
 
 private:
     void Register() override;
-    void Act() const;
 };
 
 /// Publishes any game action, in silence.
@@ -104,7 +100,7 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void Act();
+    void ChangeScreenAfterAd();
     void ChangeScreen() const;
 };
 

@@ -40,6 +40,7 @@ private:
     Product _product;
     /// What has not been granted yet.
     int _owed = 0;
+    bool _unsettled = false;
     CompositeDisposable _timers;
 };
 

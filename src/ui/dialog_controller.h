@@ -1,11 +1,11 @@
 #pragma once
 
 #include <concepts>
-#include <map>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "core/locators.h"
 #include "data/product.h"
 #include "engine/base/error.h"
 #include "ui/dialog_view.h"
@@ -65,7 +65,7 @@ private:
     Ref<DialogView> GetScreen(const std::type_info& type);
     void CountIn(const Product& product);
 
-    std::map<std::type_index, Ref<DialogView>> _screenContainer;
+    detail::ByClass<DialogView> _screenContainer;
     bool _onAnyShow = false;
 };
 

@@ -106,7 +106,7 @@ private:
     LazyServiceLocator<BaseScreen>& ScreenLocator();
     Observable<Unit> Switching(const std::type_info& type, bool instant, Action onShown);
     Routine ChangeScreen(const std::type_info* type, bool instant, Action onShown);
-    void SwitchTo(Ref<BaseScreen> screen, const Action& onShown);
+    void SwitchTo(Ref<BaseScreen> screen);
     Observable<Unit> FadeOverlay(float alpha) const;
 
     std::optional<LazyServiceLocator<BaseScreen>> _screenLocator;

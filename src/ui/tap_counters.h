@@ -38,7 +38,6 @@ private:
     void CountTap();
     void StartOver();
     bool IsRevealed() const { return n > static_cast<float>(count); }
-    void ShowTargets(bool shown) const;
     void OfferToHide(bool offered) const;
 };
 

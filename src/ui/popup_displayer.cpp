@@ -1,0 +1,38 @@
+#include "ui/popup_displayer.h"
+
+#include "data/player_data_controller.h"
+#include "engine/reflect/describe.h"
+#include "engine/rx/streams.h"
+#include "ui/screen_root.h"
+
+namespace quoits {
+
+QUOITS_TYPE(PopupDisplayer, BaseView, Keys, PackSuggestions, TimeShow);
+
+void PopupDisplayer::Register() {
+    BaseView::Register();
+    Instance = this;
+}
+
+void PopupDisplayer::OnKernelLoaded() {
+    BaseView::OnKernelLoaded();
+    StartCheckShow(-1);
+}
+
+void PopupDisplayer::StartCheckShow(float time) {
+    Own(Streams::Interval(time < 0 ? TimeShow : time).First(&FreeToShowPopup).Subscribe([this] {
+        CheckShow();
+    }));
+}
+
+bool PopupDisplayer::FreeToShowPopup() {
+    return !ScreenRoot::Instance->IsAnyPopupOrDialogShow();
+}
+
+void PopupDisplayer::CheckShow() const {
+    for (const StoreProductKey key : PackSuggestions) {
+        if (!IsEnumerator(key)) throw ArgumentOutOfRangeError("PackSuggestions", EnumName(key));
+    }
+}
+
+}  // namespace quoits

@@ -1,0 +1,70 @@
+#include "ui/screens.h"
+
+#include "animation/base_rx_animator.h"
+#include "core/messages.h"
+#include "engine/reflect/describe.h"
+#include "engine/widgets/button.h"
+#include "ui/bindings/binding_action.h"
+#include "ui/popups.h"
+#include "ui/screen_root.h"
+
+namespace quoits {
+namespace {
+
+constexpr int kShowingsBeforeRating = 4;
+
+}  // namespace
+
+QUOITS_TYPE(BaseScreen, BaseView, IsActive, UseTopBar, InAnims, OutAnims, ReloadOnShowBindingActions,
+            Actives);
+QUOITS_TYPE(MenuScreen, BaseScreen, count);
+QUOITS_TYPE(PlayScreen, BaseScreen);
+QUOITS_TYPE(UpgradeScreen, BaseScreen);
+QUOITS_TYPE(WorldMapScreen, BaseScreen);
+QUOITS_TYPE(ChildEnumScreen, ResettableViewEnum, BtnClose, Enum);
+QUOITS_TYPE(VictoryScreenModeScript, BaseView, AnimatorOnStart);
+
+void BaseScreen::Register() {
+    BaseView::Register();
+    std::erase(InAnims, nullptr);
+    std::erase(OutAnims, nullptr);
+    CheckBadges();
+    Own(OnEvent<PlayerDataChangedEvent>().Subscribe([this] {
+        if (IsActive.Value()) CheckBadges();
+    }));
+}
+
+void BaseScreen::Show() {
+    OnShow();
+    IsActive.Set(true);
+    SetActive(true);
+    ScreenRoot::Instance->ShowTopBar(UseTopBar);
+    DriveActives();
+}
+
+void BaseScreen::Deactive() {
+    IsActive.Set(false);
+    SetActive(false);
+    DriveActives();
+}
+
+void BaseScreen::OnShow() {
+    CheckBadges();
+    for (const Ref<BaseBindingAction>& action : ReloadOnShowBindingActions) action->OnShow(false);
+}
+
+void BaseScreen::CheckBadges() const {}
+
+void BaseScreen::DriveActives() const {
+    for (const Ref<BaseToggleBindingAction>& action : Actives) action->OnChanged(IsActive.Value());
+}
+
+void MenuScreen::OnShow() {
+    BaseScreen::OnShow();
+    DisposableManager::ClearGameDisposables();
+    if (++count < kShowingsBeforeRating || RateUsPopup::RateUs() || *RateUsPopup::ShowToday) return;
+    *RateUsPopup::ShowToday = true;
+    ScreenRoot::Instance->ShowPopup<RateUsPopup>(0, false);
+}
+
+}  // namespace quoits
