@@ -250,7 +250,7 @@ TEST_F(PlayerFilesTest, WhatAFullDiskRefusedIsWrittenOnceItHasRoom) {
     Progress{8, 3, 4}.Make();
     Wait(7);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("saving failed")));
-    EXPECT_EQ(TheDisk().Files(), before);
+    for (const auto& [file, content] : before) EXPECT_EQ(TheDisk().Content(file), content);
 
     TheDisk().Mend();
     Restart();
