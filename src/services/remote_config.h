@@ -9,6 +9,7 @@
 #include "core/kernel.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/remote_values.h"
+#include "foundation/point_records.h"
 
 namespace quoits {
 
@@ -23,10 +24,6 @@ BOOST_DEFINE_ENUM_CLASS(RemoteConfigKey, policy_url, fanpage_url, tutorial_enabl
                         game_play_popup_rate_value, game_play_level_pass_to_rate_value, replace_level)
 
 BOOST_DEFINE_ENUM_CLASS(ConfigFetchStatus, NotStarted, Fetching, Fetched)
-
-struct ListVector2 {
-    std::vector<Vec2> list;
-};
 
 /// Gives the remote values their defaults, fetches them and tells the game when they have come.
 class RemoteConfigController final : public SingletonBehaviour {
