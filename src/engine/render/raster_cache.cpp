@@ -78,19 +78,22 @@ Vec2Int AtlasSizeFor(Vec2Int screen) {
 /// clear pixel takes the colour of its most opaque neighbour.
 void SpreadColor(Bitmap& bitmap) {
     const Vec2Int size = bitmap.Size();
-    const std::span<Pixel> pixels = bitmap.Pixels();
+    const auto rowAt = [&](int y) {
+        return bitmap.Pixels().data() + std::ptrdiff_t{std::clamp(y, 0, size.y - 1)} * size.x;
+    };
     for (int y = 0; y < size.y; ++y) {
+        const std::array rows{rowAt(y - 1), rowAt(y), rowAt(y + 1)};
         for (int x = 0; x < size.x; ++x) {
-            Pixel& pixel = pixels[y * size.x + x];
-            if (pixel.a != 0) continue;
-            Pixel best = pixel;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.y - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.x - 1); ++column) {
-                    const Pixel neighbour = pixels[row * size.x + column];
-                    if (neighbour.a > best.a) best = neighbour;
-                }
-            }
-            pixel = {best.r, best.g, best.b, 0};
+            const int left = std::max(x - 1, 0);
+            const int right = std::min(x + 1, size.x - 1);
+            const auto hasInk = [&](const Pixel* row) {
+                return (row[left].a | row[x].a | row[right].a) != 0;
+            };
+            if (rows[1][x].a != 0 || !(hasInk(rows[0]) || hasInk(rows[1]) || hasInk(rows[2]))) continue;
+            Pixel best;
+            for (const Pixel* row : rows)
+                best = std::ranges::max({best, row[left], row[x], row[right]}, {}, &Pixel::a);
+            rows[1][x] = {best.r, best.g, best.b, 0};
         }
     }
 }

@@ -3,19 +3,26 @@
 #include "platform/display/sdl_painter.h"
 
 namespace quoits {
+namespace {
 
-struct HeadlessDisplay::Offscreen {
-    SdlVideo video{"offscreen"};
-    SdlPainter painter{"", {1, 1}, 0};
-};
+/// Started once and never stopped: an OpenGL driver that is unloaded leaves its memory behind, which a leak
+/// check cannot tell from ours.
+SdlPainter& OffscreenPainter() {
+    struct Offscreen {
+        SdlVideo video{"offscreen"};
+        SdlPainter painter{"", {1, 1}, 0};
+    };
+    static Offscreen* const offscreen = std::make_unique<Offscreen>().release();
+    return offscreen->painter;
+}
+
+}  // namespace
 
 HeadlessDisplay::HeadlessDisplay(Vec2Int size) {
     Resize(size);
     // SDL would turn an interrupt into an event that nobody reads here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
-
-HeadlessDisplay::~HeadlessDisplay() = default;
 
 void HeadlessDisplay::Resize(Vec2Int size) {
     if (size != glm::clamp(size, 1, Bitmap::kMaxSide)) {
@@ -25,16 +32,11 @@ void HeadlessDisplay::Resize(Vec2Int size) {
 }
 
 std::unique_ptr<DisplayTexture> HeadlessDisplay::CreateTexture(Vec2Int size, TextureFilter filter) {
-    return Start().painter.CreateTexture(size, filter);
+    return OffscreenPainter().CreateTexture(size, filter);
 }
 
 Bitmap HeadlessDisplay::Capture(const Mesh& mesh) {
-    return Start().painter.Capture(mesh, _size);
-}
-
-HeadlessDisplay::Offscreen& HeadlessDisplay::Start() {
-    if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
-    return *_offscreen;
+    return OffscreenPainter().Capture(mesh, _size);
 }
 
 }  // namespace quoits

@@ -9,7 +9,6 @@ namespace quoits {
 class HeadlessDisplay final : public Display {
 public:
     explicit HeadlessDisplay(Vec2Int size);
-    ~HeadlessDisplay() override;
 
     /// Raises for a size that no bitmap can have.
     void Resize(Vec2Int size);
@@ -24,12 +23,7 @@ public:
     Bitmap Capture(const Mesh& mesh) override;
 
 private:
-    struct Offscreen;
-
-    Offscreen& Start();
-
     Vec2Int _size;
-    std::unique_ptr<Offscreen> _offscreen;
 };
 
 }  // namespace quoits
