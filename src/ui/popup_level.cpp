@@ -28,6 +28,8 @@ void PopupManagerLevel::ShowInstantly(const PopupLocator& locator, InScreenPopup
     Block(true);
     for (const Ref<InScreenPopup>& other : locator.Items()) other->Deactive();
     if (_currentPopup) _currentPopup->Deactive();
+    // Where an earlier show has left it, it may lie under this level's blocker.
+    if (popup.GetTransform().Parent() != locator.Parent) Adopt(popup);
     _currentPopup = &popup;
     popup.ShowInstant();
 }
@@ -35,7 +37,7 @@ void PopupManagerLevel::ShowInstantly(const PopupLocator& locator, InScreenPopup
 void PopupManagerLevel::ShowAnimated(InScreenPopup& popup) {
     Block(true);
     if (_currentPopup == &popup && popup.state == PopupState::Showing) return;
-    if (container) popup.GetTransform().SetParent(container, Transform::Keep::Local);
+    Adopt(popup);
     StartShow(popup, Replace(popup));
 }
 
@@ -75,18 +77,34 @@ Observable<Unit> PopupManagerLevel::Swap(InScreenPopup& popup) {
 void PopupManagerLevel::Close(Action action) {
     if (!_currentPopup) return;
     if (_arriving == _currentPopup) AbandonShow();
-    _popupDisposable.Add(_currentPopup->ObservableAnim_Out().Subscribe([this, action = std::move(action)] {
-        _currentPopup = nullptr;
-        // A popup in its first use may be on its way to this level.
-        Block(IsShowRunning());
-        if (action) action();
-    }));
+    _closing = _currentPopup;
+    _close =
+        _popupDisposable.Add(_closing->ObservableAnim_Out().Subscribe([this, action = std::move(action)] {
+            _currentPopup = nullptr;
+            // A popup in its first use may be on its way to this level.
+            Block(IsShowRunning());
+            if (action) action();
+        }));
 }
 
 void PopupManagerLevel::Vacate() {
     StopShow();
     _currentPopup = nullptr;
     Block(false);
+}
+
+void PopupManagerLevel::GiveUp(Ref<InScreenPopup> popup) {
+    const bool isInShow = IsShowRunning() && (popup == _arriving || popup == _leaving);
+    const bool isClosing = !_close.IsDisposed() && popup == _closing;
+    if (popup != _currentPopup && !isInShow && !isClosing) return;
+    AbandonShow();
+    _popupDisposable.Clear();
+    if (_currentPopup) _currentPopup->Deactive();
+    Vacate();
+}
+
+void PopupManagerLevel::Adopt(const InScreenPopup& popup) const {
+    if (container) popup.GetTransform().SetParent(container, Transform::Keep::Local);
 }
 
 void PopupManagerLevel::StopShow() {

@@ -15,7 +15,8 @@ class PopupManagerLevel {
 public:
     /// Optional.
     Ref<SceneObject> uiBlock;
-    /// Optional: a popup that moves in is put under it, but for its first use.
+    /// Optional. A popup is put under it, unless it comes from the locator's parent at once or for its first
+    /// use.
     Ref<Transform> container;
 
     /// A popup stays current until it has moved out.
@@ -34,6 +35,8 @@ public:
     void Close(Action action = {});
     /// Empties the level and ends a show that is under way. Hiding the popups is left to the caller.
     void Vacate();
+    /// If the level has anything to do with `popup`, it drops all that it is doing and hides its popups.
+    void GiveUp(Ref<InScreenPopup> popup);
 
 private:
     void ShowInstantly(const PopupLocator& locator, InScreenPopup& popup);
@@ -42,6 +45,7 @@ private:
     Routine LoadingTemplate(Ref<InScreenPopup> popup);
     Observable<Unit> Swap(InScreenPopup& popup);
 
+    void Adopt(const InScreenPopup& popup) const;
     bool IsShowRunning() const { return !_show.IsDisposed(); }
     void StopShow();
     void AbandonShow();
@@ -57,6 +61,10 @@ private:
     Ref<InScreenPopup> _arriving;
     Ref<InScreenPopup> _leaving;
     bool _loading = false;
+
+    // The latest close.
+    Subscription _close;
+    Ref<InScreenPopup> _closing;
 };
 
 }  // namespace quoits

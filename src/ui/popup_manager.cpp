@@ -14,14 +14,14 @@ QUOITS_TYPE(PopupManager, BaseView, levels, templates, templateContainer)
 
 Ref<InScreenPopup> PopupManager::ShowPopup(const std::type_info& type, int popupLevel, bool showPopupBefore) {
     PopupManagerLevel& level = At(levels, popupLevel);
-    const Ref<InScreenPopup> popup = level.Show(Locator(), type, showPopupBefore);
-    // A level whose popup this show has taken or hidden would block the screen with nothing to close.
+    // A level whose popup this show takes or hides would block the screen with nothing to close.
     for (PopupManagerLevel& other : levels) {
-        const Ref<InScreenPopup> held = other.CurrentPopup();
-        if (&other == &level || !held) continue;
-        if (held == popup || (showPopupBefore && held->state == PopupState::Reset)) other.Vacate();
+        if (&other == &level) continue;
+        if (Locator().HasItem(type)) other.GiveUp(Locator().GetService(type));
+        if (!showPopupBefore) continue;
+        for (const Ref<InScreenPopup>& hidden : Locator().Items()) other.GiveUp(hidden);
     }
-    return popup;
+    return level.Show(Locator(), type, showPopupBefore);
 }
 
 Ref<InScreenPopup> PopupManager::ShowPopup(InScreenPopupEnum popupEnum, int popupLevel, bool showBefore) {

@@ -1,5 +1,7 @@
 #include "ui/popups.h"
 
+#include <random>
+
 #include "engine/widgets/label.h"
 #include "game_support/shell_test.h"
 #include "ui/dialog_controller.h"
@@ -182,6 +184,29 @@ TEST_F(PopupsTest, NoLevelGoesOnBlockingForAPopupThatItHasLost) {
     Shell().ShowPopup<SettingPopup>(1, true);
     EXPECT_EQ(Get<SettingPopup>("Settings").state, PopupState::Showing);
     ExpectToEndWith("SettingPopup");
+}
+
+TEST_F(PopupsTest, AfterAnyFlurryOfRequestsThePlayerCanCloseWhatIsLeft) {
+    const std::type_info* types[] = {&typeid(SettingPopup), &typeid(PausePopup), &typeid(PolicyPopup)};
+    std::mt19937 random(1);
+    const auto below = [&](unsigned count) { return static_cast<int>(random() % count); };
+    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int request = 0; request < 6; ++request) {
+            const int kind = below(10);
+            const int level = below(2);
+            if (kind < 6) Manager().ShowPopup(*types[below(3)], level, kind == 0);
+            if (kind == 6) Manager().CloseAllPopUp();
+            if (kind > 6) Manager().CloseCurrentPopup();
+            Frames(below(12));
+        }
+        Settle();
+        for (int level = 0; level < 2 && Manager().IsAnyPopupShow(); ++level) {
+            Tap("Close");
+            Wait(0.3);
+        }
+        ExpectFreeScreen();
+    }
 }
 
 TEST_F(PopupsTest, TheActionOfACloseMayCloseAllAndOpenAnother) {
