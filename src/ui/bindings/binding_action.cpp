@@ -2,6 +2,7 @@
 
 #include "animation/rx_animator.h"
 #include "engine/base/error.h"
+#include "engine/base/scoped_value.h"
 #include "engine/reflect/describe.h"
 
 namespace quoits {
@@ -9,20 +10,11 @@ namespace {
 
 /// Counts how often an action is inside its own chain. Once or twice is sound, since showing an object can
 /// reload an action on it; a chain that leads back into itself would go on until the stack overflowed.
-class ChainVisit {
-public:
-    ChainVisit(const Component& action, int& depth) : _depth(depth) {
-        constexpr int kDeepest = 16;
-        if (_depth == kDeepest) throw Error("the others of {} lead back to it", action.ToText());
-        ++_depth;
-    }
-    ChainVisit(const ChainVisit&) = delete;
-    ChainVisit& operator=(const ChainVisit&) = delete;
-    ~ChainVisit() { --_depth; }
-
-private:
-    int& _depth;
-};
+ScopedValue<int> EnterChain(const Component& action, int& depth) {
+    constexpr int kDeepest = 16;
+    if (depth == kDeepest) throw Error("the others of {} lead back to it", action.ToText());
+    return ScopedValue(depth, depth + 1);
+}
 
 }  // namespace
 
@@ -44,7 +36,7 @@ void BaseIndexBindingAction::OnShow(bool /*overwritten*/) {
 }
 
 void BaseIndexBindingAction::OnChanged(int index) {
-    const ChainVisit visit(*this, _depth);
+    const auto inChain = EnterChain(*this, _depth);
     _index = index;
     for (const Ref<BaseIndexBindingAction>& other : others) {
         if (other) {
@@ -57,7 +49,7 @@ void BaseIndexBindingAction::OnChanged(int index) {
 }
 
 void BaseToggleBindingAction::OnChanged(bool isOn) {
-    const ChainVisit visit(*this, _depth);
+    const auto inChain = EnterChain(*this, _depth);
     const bool effective = isOn != reverse;
     Trigger(effective);
     VarnExtensions::OnChangedAll(others, effective);
