@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/pools.h"
+#include "gameplay/sorting_game_board.h"
+#include "gameplay/tower_view.h"
+
+namespace quoits {
+
+class Button;
+class LocalizeRichText;
+
+/// The board of this game: towers of rings, moved by two taps. It also guides a new player, with a hand in
+/// the first level, markers in the second, and a pointer at the free spare tower.
+class RingSortBoard final : public SortingGameBoard {
+public:
+    /// The parent of the towers.
+    Ref<Transform> container;
+    Ref<TowerView> towerTemplate;
+    /// Grants the free spare tower.
+    Ref<Button> btnAddTube;
+    /// Its first child has the `TweenOnEnable` that makes it beckon.
+    Ref<Transform> hand;
+    /// Draws the eye to `btnAddTube`.
+    Ref<Transform> indicateClick;
+    /// Its messages: pick a tower, put the rings down, and the rule.
+    Ref<LocalizeRichText> tutorialInstructionText;
+
+    /// In board order. Good until the board is laid out again.
+    const std::vector<Ref<TowerView>>& Towers() const { return _itemPool.value().ActiveItems; }
+    /// Unset when no ring is held up.
+    Ref<TowerView> Selected() const { return _current; }
+    bool AnyBusy() const;
+
+    void Clear() override;
+    void InitData(const Level& state) override;
+    Subscription InputHandle() override;
+    Level GetCurrentState() const override;
+    bool Undo() override { return UndoUnless(AnyBusy()); }
+    bool IsWin() const override;
+    void TriggerWinFx() override;
+    void StartGameEffect() override;
+
+    /// Brings the guides up to date. `tube` is the tower that was tapped and `current` the one that was
+    /// selected then; after a layout there is neither.
+    void CheckTut(Ref<TowerView> current, Ref<TowerView> tube);
+
+private:
+    /// How far the player has followed the hand. Outside the first level it is `Done`.
+    enum class TutorialStep { PickFirst, PickSecond, Done };
+
+    void Register() override;
+    void OnKernelLoaded() override;
+    bool CanShowColor(int color) const override;
+
+    void PlaceTowers() const;
+    Ref<TowerView> TowerUnderPointer() const;
+    void FreezeTowerUnderPointer() const;
+    void OnTap(TowerView& tube);
+    void Select(TowerView& tube);
+    void Deselect();
+    bool TryMoveTo(TowerView& tube);
+
+    bool CanGuideFirstMove() const;
+    Ref<TowerView> GuidedTower() const;
+    void AdvanceHand();
+    void PlaceHand() const;
+    void ShowInstruction() const;
+    void ShowMarkers(Ref<TowerView> selected) const;
+    void OfferFreeSpare();
+
+    std::optional<ViewPool<TowerView>> _itemPool;
+    Ref<TowerView> _current;
+    TutorialStep _tutorialStep = TutorialStep::Done;
+    Subscription _indicatorDelay;
+};
+
+}  // namespace quoits

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/view.h"
+#include "gameplay/game_data.h"
+
+namespace quoits {
+
+class Camera;
+class CameraSetup;
+
+/// What the controller of play needs of a board. It holds the game in play, and keeps that in the stored
+/// settings.
+class SortingGameBoard : public BaseView {
+public:
+    static constexpr std::string_view kSavedGameKey = "SavedGame";
+
+    /// None between levels.
+    std::optional<GameData> CurrentGameData;
+    Ref<Camera> inputCamera;
+    Ref<CameraSetup> cameraSetup;
+
+    /// The stored game. It is checked whole: one that this board cannot play is logged, and reads as none.
+    std::optional<GameData> SavedGame() const;
+    static void SetSavedGame(const std::optional<GameData>& game);
+    void Save() const { SetSavedGame(CurrentGameData); }
+    /// Drops the game in play and the stored one.
+    void ClearGameData();
+    /// The game in play; raises an error without one.
+    GameData& Game();
+    const GameData& Game() const;
+
+    /// Adds the board as it stands to the history, and stores the game.
+    void AddCurrentState();
+    /// If the board is solved, marks the game won and stores it.
+    bool CheckWin();
+
+    /// Raises `FormatError` unless the board can lay `state` out, with its spare tower.
+    void RequirePlayable(const Level& state) const;
+
+    /// Takes every tower away, and ends whatever they were doing.
+    virtual void Clear() = 0;
+    /// Lays the board out afresh; the spare tower only if the game in play has been granted it.
+    virtual void InitData(const Level& state) = 0;
+    /// Starts to take taps, until the handle is disposed.
+    virtual Subscription InputHandle() = 0;
+    virtual Level GetCurrentState() const = 0;
+    /// Whether it took a move back.
+    virtual bool Undo() = 0;
+    /// True as soon as the last move has been made, although its rings may still be on their way.
+    virtual bool IsWin() const = 0;
+    virtual void TriggerWinFx() = 0;
+    virtual void StartGameEffect() = 0;
+
+protected:
+    void OnKernelLoaded() override;
+
+    virtual bool CanShowColor(int color) const = 0;
+
+    /// Sets the slots up for `state`, and gives the rings that belong on each.
+    std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
+    /// The state of a board that shows these towers.
+    Level StateOf(std::vector<ArrayInt> towers) const;
+    /// All of `Undo` but for the test of whether anything is moving, whose answer is `isBusy`.
+    bool UndoUnless(bool isBusy);
+    /// Calls `step` in each frame in which play is not paused.
+    Subscription EachFrameOfPlay(Action step);
+    /// Where in the world the pointer is.
+    Vec2 PointerPosition() const;
+    /// Whether a press of this frame is meant for the board: no button, popup or dialog is in its way.
+    static bool IsPressed();
+
+private:
+    void RequirePlayable(const GameData& game) const;
+
+    Subscription _inputHandle;
+};
+
+}  // namespace quoits
