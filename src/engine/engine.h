@@ -27,6 +27,7 @@ public:
     void SetCovered(bool covered);
 
     bool HasFocus() const { return _focused; }
+    bool IsMinimised() const { return _minimised; }
     bool IsPaused() const { return _paused; }
 
     /// An orderly end: components hear of it and the ports are flushed. An engine that is destroyed

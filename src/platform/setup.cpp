@@ -7,6 +7,10 @@
 #include "platform/data_folder.h"
 #include "platform/disk_storage.h"
 #include "platform/display/sdl_rasteriser.h"
+#include "platform/services/event_journal.h"
+#include "platform/services/house_ads.h"
+#include "platform/services/http_remote_values.h"
+#include "platform/services/notification_file.h"
 
 namespace quoits {
 namespace {
@@ -39,10 +43,21 @@ void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetF
     ports.Provide<RandomSource>(seed);
 }
 
+void ProvideServicePorts(Ports& ports) {
+    ports.Provide<Analytics, JournalAnalytics>();
+    ports.Provide<Attribution, JournalAttribution>();
+    ports.Provide<SocialNetwork, JournalSocialNetwork>();
+    ports.Provide<EngineAnalytics, JournalEngineAnalytics>();
+    ports.Provide<RemoteValues, HttpRemoteValues>();
+    ports.Provide<AdNetwork, HouseAds>();
+    ports.Provide<NotificationScheduler, NotificationFile>();
+}
+
 void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder) {
     ports.Provide<DataFolderClaim>(dataFolder);
     ports.Provide<Storage, DiskStorage>(dataFolder);
     ports.Provide<Network, CurlNetwork>();
+    ProvideServicePorts(ports);
 }
 
 }  // namespace quoits

@@ -15,7 +15,11 @@ std::filesystem::path ShippedAssetsFolder();
 /// pictures and fonts, and chance.
 void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetFolders, std::uint64_t seed);
 
-/// What the game and playtest have beyond that: the data folder and the network. Raises an error when another
+/// What stands in for a phone's services: ads, remote values, analytics and notifications, as the asset
+/// services.json sets them up. They use the storage and the network.
+void ProvideServicePorts(Ports& ports);
+
+/// What the game and playtest have beyond the content: the data folder, the network and the services. Raises an error when another
 /// copy of the game has that folder.
 void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder);
 

@@ -40,8 +40,8 @@ public:
     void CheckShowBanner() override {}
 };
 
-/// Decides when an ad may show, and has the first adapter that is ready show it. Before its first frame it
-/// can be asked like any other time, and has no ad.
+/// Decides when an ad may show, and has the first adapter that is ready show it. It may be asked before
+/// its first frame, and then has no ad.
 class AdsManager final : public SingletonBehaviour {
 public:
     /// Unset until its first frame; `ServiceManager::AdsManager` finds it earlier.
@@ -64,12 +64,12 @@ public:
     void ShowInterstitial(std::string_view logName, bool conditionLevel);
     bool IsInterstitialAdsReady() { return bool(GetInterstitialAds()); }
     /// Unset when no adapter is ready.
-    Ref<VideoAdsInstance> GetInterstitialAds();
+    Ref<VideoAdsInstance> GetInterstitialAds() { return FirstAdapter(&VideoAdsInstance::IsInterstitialReady); }
 
     /// `rewardedAction` runs if the reward is earned, when the game resumes. It outlives the call, so it
     /// captures a `Ref`.
     void ShowVideoAds(Action rewardedAction);
-    bool IsVideoAdsReady() { return bool(GetVideoAds()); }
+    bool IsVideoAdsReady() { return bool(FirstAdapter(&VideoAdsInstance::IsVideoAdsReady)); }
 
     void CheckShowBanner();
 
@@ -77,7 +77,7 @@ private:
     void OnFirstFrame() override;
 
     const std::vector<Ref<VideoAdsInstance>>& AdsInstances();
-    Ref<VideoAdsInstance> GetVideoAds();
+    Ref<VideoAdsInstance> FirstAdapter(bool (VideoAdsInstance::*isReady)() const);
     void PollVideoAds();
     void OnVideoReadyHandler();
     void OnVideoFinishedHandler();

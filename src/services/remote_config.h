@@ -49,9 +49,8 @@ private:
     void Register() override;
 
     void SetDefaults() const;
-    void FetchDataAsync();
-    void FetchComplete(RemoteValues::Outcome outcome);
-    void TakeFetchedValues();
+    static void FetchDataAsync();
+    static void FetchComplete(RemoteValues::Outcome outcome);
 };
 
 }  // namespace quoits

@@ -15,6 +15,7 @@ EngineTest::EngineTest()
           if (line.IsError()) _errors.push_back(line.text);
       }) {
     ProvideContentPorts(ThePorts(), {_assets.Path(), "tests/fixtures", "assets"}, 1);
+    ProvideServicePorts(ThePorts());
     StartEngine();
 }
 

@@ -4,6 +4,7 @@
 #include "data/player_data.h"
 #include "data/player_data_controller.h"
 #include "engine/base/type_name.h"
+#include "engine/ports/ad_network.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_root.h"
 
@@ -38,6 +39,7 @@ GameState ReadGameState() {
     GameState state;
     if (RxKernel::Instance) ReadKernel(*RxKernel::Instance->gameKernel, state);
     if (ScreenRoot::Instance) ReadShell(*ScreenRoot::Instance, state);
+    if (const auto ad = Use<AdNetwork>().Showing()) state.ad = ad == AdFormat::Rewarded ? "rewarded" : "interstitial";
     return state;
 }
 

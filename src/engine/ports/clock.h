@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "engine/ports/ports.h"
 
@@ -8,6 +9,9 @@ namespace quoits {
 
 /// A reading of the wall clock in the device's time zone.
 using DateTime = std::chrono::local_time<std::chrono::microseconds>;
+
+/// "2026-03-02T12:00:00"
+std::string ToText(DateTime time);
 
 class Clock : public Port {
 public:

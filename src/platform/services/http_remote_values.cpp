@@ -1,0 +1,96 @@
+#include "platform/services/http_remote_values.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+#include "engine/ports/network.h"
+#include "engine/ports/storage.h"
+#include "engine/reflect/json.h"
+#include "platform/services/service_settings.h"
+
+namespace quoits {
+namespace {
+
+RemoteValue ToValue(const Json& json) {
+    if (json.is_boolean()) return RemoteValue(json.get<bool>());
+    if (json.is_string()) return RemoteValue(json.get<std::string>());
+    if (!json.is_number()) return RemoteValue(json.dump());
+    const bool overflows = json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
+    if (json.is_number_float() || overflows) return RemoteValue(json.get<double>());
+    return RemoteValue(json.get<std::int64_t>());
+}
+
+RemoteValueMap ParseValues(std::string_view text) {
+    const Json json = ParseJson(text);
+    if (!json.is_object()) throw FormatError("remote values must be a JSON object");
+    RemoteValueMap values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_null()) values.emplace(key, ToValue(value));
+    }
+    return values;
+}
+
+RemoteValueMap ReadStoredValues() {
+    const StoredFile file = Use<Storage>().Read(HttpRemoteValues::kFileName);
+    try {
+        if (file.IsPresent()) return ParseValues(file.content);
+    } catch (const FormatError& error) {
+        Use<Storage>().SetAside(HttpRemoteValues::kFileName, error.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+void HttpRemoteValues::Fetch(std::function<void(Outcome)> onDone) {
+    const auto answer = [this, onDone = std::move(onDone)](const HttpResponse& response) {
+        onDone(Receive(response));
+    };
+    _lastFetch.status = Status::Pending;
+    if (const std::string address = ServiceSettings::Load().remoteConfigUrl; address.empty()) {
+        _pending.Post([answer] { answer({.body = "{}"}); });
+    } else {
+        Use<Network>().Get(address, answer);
+    }
+}
+
+RemoteValues::Outcome HttpRemoteValues::Receive(const HttpResponse& response) {
+    try {
+        if (!response.Succeeded()) throw Error(response.error);
+        RemoteValueMap values = ParseValues(response.body);
+        _fetched = {response.body, std::move(values)};
+        _lastFetch = {.status = Status::Success, .fetchTime = Use<Clock>().Now()};
+        return Outcome::Completed;
+    } catch (const Error& error) {
+        Log::Warning("no remote values: {}", error.what());
+        _lastFetch.status = Status::Failure;
+        _lastFetch.failureReason = FailureReason::Error;
+        return Outcome::Faulted;
+    }
+}
+
+void HttpRemoteValues::Activate() {
+    if (!_fetched) return;
+    Document fetched = *std::exchange(_fetched, std::nullopt);
+    Storage& storage = Use<Storage>();
+    if (!fetched.values.empty() || storage.Read(kFileName).IsPresent()) {
+        storage.Write(kFileName, std::move(fetched.text));
+    }
+    _active = std::move(fetched.values);
+}
+
+const RemoteValue* HttpRemoteValues::FindActive(std::string_view key) {
+    if (!_active) _active = ReadStoredValues();
+    const auto found = _active->find(key);
+    return found != _active->end() ? &found->second : nullptr;
+}
+
+void HttpRemoteValues::Reset() {
+    RemoteValues::Reset();
+    _pending.Clear();
+    _lastFetch = {};
+    _fetched.reset();
+    _active.reset();
+}
+
+}  // namespace quoits
