@@ -39,17 +39,22 @@ std::function<void(Args...)> Bind(Ref<Self> adapter, void (Self::*handler)(Args.
     };
 }
 
+/// Unset before there is a shell, and in a shell without one.
+Ref<Canvas> BannerArea() {
+    return ScreenRoot::Instance ? ScreenRoot::Instance->canvasForAdaptive : Ref<Canvas>();
+}
+
 void ShowBannerArea(float bannerPixels) {
-    const Ref<ScreenRoot> shell = ScreenRoot::Instance;
-    if (!shell) return;
+    const Ref<Canvas> area = BannerArea();
+    if (!area) return;
     FPSDisplay::Message() = FormatNumber(bannerPixels);
-    RectTransform& panel = shell->adaptivePanel->GetRectTransform();
-    panel.sizeDelta.y = kPanelToBannerHeight * bannerPixels / shell->canvasForAdaptive->ScaleFactor();
-    shell->canvasForAdaptive->SetActive(true);
+    RectTransform& panel = ScreenRoot::Instance->adaptivePanel->GetRectTransform();
+    panel.sizeDelta.y = kPanelToBannerHeight * bannerPixels / area->ScaleFactor();
+    area->SetActive(true);
 }
 
 void HideBannerArea() {
-    if (ScreenRoot::Instance) ScreenRoot::Instance->canvasForAdaptive->SetActive(false);
+    if (const Ref<Canvas> area = BannerArea()) area->SetActive(false);
 }
 
 void HandleInterstitialAdPaidEvent(const AdValue& value) {

@@ -6,6 +6,7 @@
 #include "engine/reflect/json.h"
 #include "foundation/point_records.h"
 #include "foundation/timing.h"
+#include "gameplay/game_root.h"
 #include "services/analytics_controller.h"
 #include "services/cross_app.h"
 
@@ -113,6 +114,7 @@ void RemoteConfigController::FetchComplete(RemoteValues::Outcome outcome) {
         case RemoteValues::Status::Failure: LogFailure(info); break;
         case RemoteValues::Status::Success: TakeFetchedValues(info); break;
     }
+    if (GameRoot::Instance) GameRoot::Instance->LoadRemoteConfig();
     ServiceManager::AttributionLogEvent("LaunchApp");
     AnalyticsController::LogEvent(AnalyticsEventName::appLoading);
 }
