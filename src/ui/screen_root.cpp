@@ -2,6 +2,7 @@
 
 #include "core/kernel.h"
 #include "data/database_loader.h"
+#include "engine/ports/analytics.h"
 #include "engine/reflect/describe.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas.h"
@@ -37,6 +38,7 @@ void ScreenRoot::Register() {
     if (debugText) debugText->SetActive(false);
     Instance = this;
     ScreenLocator().DeactiveAll();
+    Use<EngineAnalytics>().CustomEvent("TEST");
 }
 
 void ScreenRoot::OnKernelLoaded() {

@@ -235,7 +235,9 @@ TEST_F(PlayerFilesTest, UnreadableFilesAreLeftAloneAndNotMistakenForALaterPeriod
     OnNewDay();
     EXPECT_EQ(Progress::Current(), (Progress{1, 5, 6})) << "the day began a second time";
     TheEngine().Quit();
-    EXPECT_EQ(TheDisk().Files(), saved);
+    for (const char* file : {kPlayerFile, kDailyFile, kWeeklyFile, "settings.json"}) {
+        EXPECT_EQ(TheDisk().Content(file), saved.at(file));
+    }
     EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
 
     setUnreadable(false);
@@ -245,6 +247,7 @@ TEST_F(PlayerFilesTest, UnreadableFilesAreLeftAloneAndNotMistakenForALaterPeriod
 
 TEST_F(PlayerFilesTest, WhatAFullDiskRefusedIsWrittenOnceItHasRoom) {
     StartWith(FilesOf({7, 1, 2}, kMonday));
+    Wait(0.1);  // The services have events to note as they start.
     const MemoryDisk::Snapshot before = TheDisk().Files();
     TheDisk().Inject(MemoryDisk::Fault::FailFromThen);
     Progress{8, 3, 4}.Make();
