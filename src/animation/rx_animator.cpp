@@ -72,7 +72,7 @@ void RxAnimator::Register() {
     if (fadeIn || fadeOut) _fadeTarget = FadeTarget(Object());
     _startAlpha = _fadeTarget.Alpha();
     // One that starts by itself would never be enabled if it hid as it woke.
-    if (DeactiveAfterOut && HasIn() && !startOnEnable) SetActive(false);
+    if (DeactiveAfterOut && HasIn() && !startOnEnable) Hide();
 }
 
 void RxAnimator::OnEnable() {
@@ -92,6 +92,7 @@ void RxAnimator::ResetAnimation(bool setActive) {
 
 void RxAnimator::SetAtAnimationIn(bool setActive) {
     BaseRxAnimator::SetAtAnimationIn(setActive);
+    if (_hidItself) Show();
     State = RxAnimatorState::Idle;
     SetScenePosition(GetTransform(), _startPos);
     GetTransform().localScale = _startScale;
@@ -117,6 +118,16 @@ void RxAnimator::ResetPosition() {
         const Vec3 local = locations->GetRelativeLocalPosition(locationEnumOut, *transform.Parent());
         moveOutTo = ScenePosition(transform) + local - transform.LocalPosition();
     }
+}
+
+void RxAnimator::Show() {
+    _hidItself = false;
+    SwitchOn();
+}
+
+void RxAnimator::Hide() {
+    if (Object().IsActive()) _hidItself = true;
+    SetActive(false);
 }
 
 void RxAnimator::SetTouchable(bool touchable) const {
@@ -196,7 +207,7 @@ void RxAnimator::StartMovingIn(WhenSoundStart soundMoment) {
     };
 
     if (soundMoment == OnStartAnim) playSound();
-    if (DeactiveAfterOut) SwitchOn();
+    if (DeactiveAfterOut) Show();
     if (HasIn()) BeginMoving(RxAnimatorState::MovingIn);
 
     const auto [move, scale, fade] = InTimings();
@@ -235,7 +246,7 @@ Routine RxAnimator::MoveOut(bool pop) {
     }
     StartMovingOut(pop);
     co_await RealSeconds{OutTimings().Total()};
-    if (DeactiveAfterOut) SetActive(false);
+    if (DeactiveAfterOut) Hide();
 }
 
 Routine RxAnimator::InThenOut(WhenSoundStart soundMoment) {

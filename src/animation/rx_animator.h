@@ -92,6 +92,7 @@ public:
     bool HasOut() const override { return moveOut || scaleOut || fadeOut; }
     bool HasIn() const override { return moveIn || scaleIn || fadeIn; }
     void ResetAnimation(bool setActive = false) override;
+    /// An object that the animator itself has hidden is shown again, whatever `setActive` says.
     void SetAtAnimationIn(bool setActive = false) override;
 
 protected:
@@ -111,6 +112,8 @@ private:
     Timings OutTimings() const;
 
     void ResetPosition();
+    void Show();
+    void Hide();
     void SetTouchable(bool touchable) const;
     void RestartParticles() const;
     void HideParticles() const;
@@ -129,6 +132,7 @@ private:
     Vec3 _startScale;
     FadeTarget _fadeTarget;
     float _startAlpha = 0;
+    bool _hidItself = false;
 };
 
 }  // namespace quoits
