@@ -5,9 +5,13 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/particle_effect.h"
 #include "engine/rx/streams.h"
+#include "engine/rx/time.h"
+#include "ui/screen_root.h"
 
 namespace quoits {
 namespace {
+
+constexpr int kMostHandOversInOneFrame = 32;
 
 bool Moves(AnimatorMoveType type) {
     return type == AnimatorMoveType::SpecificPosition || type == AnimatorMoveType::LocationManager;
@@ -19,7 +23,7 @@ void PlaySound(const AudioClip& clip, SoundEnum sound) {
 }
 
 Ref<LocationManager> CurrentLocations() {
-    return {};
+    return ScreenRoot::Instance ? ScreenRoot::Instance->GetLocationManager() : nullptr;
 }
 
 }  // namespace
@@ -259,6 +263,10 @@ Routine RxAnimator::InThenOut(WhenSoundStart soundMoment) {
 
 Routine RxAnimator::HandOver() {
     if (!NextInThenOut) co_return;
+    if (std::exchange(_handOverFrame, Time::Frame()) != Time::Frame()) _handOversInFrame = 0;
+    if (++_handOversInFrame > kMostHandOversInOneFrame) {
+        throw Error("{} is in a ring of NextInThenOut that takes no time", ToText());
+    }
     Routine next = NextInThenOut->DoAnimate_InThenOut();
     co_await next;
 }

@@ -133,6 +133,8 @@ private:
     FadeTarget _fadeTarget;
     float _startAlpha = 0;
     bool _hidItself = false;
+    std::int64_t _handOverFrame = 0;
+    int _handOversInFrame = 0;
 };
 
 }  // namespace quoits

@@ -1,9 +1,9 @@
 #include "animation/animator_lists.h"
 
-#include "support/animation_test.h"
 #include "animation/rx_animator.h"
 #include "animation/rx_animator_set_active.h"
 #include "engine/rx/time.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -39,7 +39,8 @@ TEST_F(AnimatorListTest, AListEndsWithItsSlowestAnimator) {
 }
 
 TEST_F(AnimatorListTest, TheSwitchingAnimatorWaitsInGameTime) {
-    Place(R"("RxAnimatorSetActive": {"DelayBeforeIn": 1, "DelayBeforeOut": 0.5, "ResetOnStart": true})", false);
+    Place(R"("RxAnimatorSetActive": {"DelayBeforeIn": 1, "DelayBeforeOut": 0.5, "ResetOnStart": true})",
+          false);
     auto& animator = Get<RxAnimatorSetActive>("It");
     Time::SetScale(0);
     animator.Animator_In();

@@ -1,6 +1,6 @@
 #include "animation/effect_scripts.h"
 
-#include "support/animation_test.h"
+#include "animation/frame_animation.h"
 #include "animation/material_change.h"
 #include "animation/quantity_image_view.h"
 #include "animation/tween_scripts.h"
@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(EffectScriptTest, ATextureScrollsAndWrapsAtItsWidth) {
 }
 
 TEST_F(EffectScriptTest, ASpinFollowsItsCurves) {
-    LoadScene(R"([{"name": "Even", "components": {"RotateScript": {"zForceDirection": 1, "worldPivote": true}}},
+    LoadScene(
+        R"([{"name": "Even", "components": {"RotateScript": {"zForceDirection": 1, "worldPivote": true}}},
         {"name": "It", "components": {"RotateScript": {"zForceDirection": 1, "UseCurve": true, "TimeCurve": 2,
             "Curve": {"keys": [[0, 0.5]]}, "Scale": true, "ScaleCurve": {"keys": [[0, 0, 4, 4], [1, 4, 4, 4]]}}}}])");
     Wait(2.5);
@@ -73,6 +75,15 @@ TEST_F(EffectScriptTest, ATriggerPlaysItsParticles) {
     Place(R"("ParticleEffect": {"playOnEnable": false}, "ParticleTriggerScript": {"ParticleSystem": "."})");
     Get<BaseTriggerScript>("It").Trigger();
     EXPECT_TRUE(Get<ParticleEffect>("It").IsPlaying());
+}
+
+TEST_F(EffectScriptTest, TheSmallestScriptsLoadAndRunFromAScene) {
+    Place(
+        R"("SpriteRenderer": {}, "BackgroundScroller": {"Renderer": ".", "Index": 2}, "RxAnimatorStartOnEvent": {},
+        "PlayAnimationScript": {"After": 0.1}, "DelayActiveScript": {"delay": 2, "randomRangeAdd": 0.5})");
+    Get<PlayAnimationScript>("It").Invoke();
+    Wait(0.2);
+    EXPECT_THAT(Get<DelayActiveScript>("It").RandomDelay(), testing::AllOf(testing::Gt(2), testing::Le(2.5)));
 }
 
 TEST_F(EffectScriptTest, AMaterialIndexGoesRoundItsList) {

@@ -1,8 +1,8 @@
 #include "animation/frame_animation.h"
 
-#include "support/animation_test.h"
 #include "animation/boolean_action_scripts.h"
 #include "engine/render/sprite_renderer.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {

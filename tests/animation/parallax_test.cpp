@@ -1,7 +1,7 @@
 #include "animation/parallax.h"
 
-#include "support/animation_test.h"
 #include "core/messages.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 class ParallaxTest : public AnimationTest {
 protected:
     ParallaxTest() {
-        LoadScene(R"([{"name": "Sky", "components": {"ParallaxController": {"EndPos": -10, "RespawnPos": 10}}, "children": [
+        LoadScene(
+            R"([{"name": "Sky", "components": {"ParallaxController": {"EndPos": -10, "RespawnPos": 10}}, "children": [
             {"name": "Rain", "active": false, "transform": {"position": [1, 0]},
              "components": {"ParalaxItem": {"Velocity": [0, -5], "ParalaxCondition": "LowerThanY"}}},
             {"name": "Cloud", "transform": {"position": [0, 2]},

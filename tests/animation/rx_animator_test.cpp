@@ -1,12 +1,13 @@
 #include "animation/rx_animator.h"
 
-#include "support/animation_test.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rx/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game_support/animation_test.h"
+#include "game_support/shell_test.h"
 
 namespace quoits {
 namespace {
@@ -94,8 +95,10 @@ TEST_F(RxAnimatorTest, FadesTheFirstThingThatHasAnAlpha) {
         {{"name": "Sprite", "components": {{"SpriteRenderer": {{}}, {0}}}}},
         {{"name": "Styled", "components": {{"StyledLabel": {{}}, {0}}}}},
         {{"name": "Label", "components": {{"Label": {{}}, {0}}}}},
-        {{"name": "Bare", "components": {{{0}}}}}])", animator));
-    for (const char* name : {"Group", "Image", "Sprite", "Styled", "Label", "Bare"}) Animator(name).Animator_In();
+        {{"name": "Bare", "components": {{{0}}}}}])",
+                          animator));
+    for (const char* name : {"Group", "Image", "Sprite", "Styled", "Label", "Bare"})
+        Animator(name).Animator_In();
     EXPECT_EQ(Get<CanvasGroup>("Group").alpha, 0.25F);
     EXPECT_EQ(Get<Image>("Group").color.a, 1);
     EXPECT_EQ(Get<Image>("Image").color, (Color{1, 0, 0, 0.25F}));
@@ -123,7 +126,8 @@ TEST_F(RxAnimatorTest, TimePassesForDelaysAndForChannelsThatMoveNothing) {
 }
 
 TEST_F(RxAnimatorTest, APopGoesThereAndBack) {
-    Place(R"("RxAnimator": {"scaleOut": true, "scaleOutPop": true, "scaleOutTo": [2, 2], "scaleOutTime": 0.4})");
+    Place(
+        R"("RxAnimator": {"scaleOut": true, "scaleOutPop": true, "scaleOutTo": [2, 2], "scaleOutTime": 0.4})");
     Animator().Animator_Out();
     Wait(0.2);
     EXPECT_THAT(Scale(), IsAt(2, 2));
@@ -138,8 +142,9 @@ TEST_F(RxAnimatorTest, TheInSoundPlaysOnceAtItsMoment) {
     Place(R"("Image": {}, "RxAnimator": {"AnimInClip": "audio/select.wav",
         "moveIn": true, "moveInDelay": 0.1, "scaleIn": true, "scaleInDelay": 0.2, "fadeIn": true, "fadeInDelay": 0.3})");
     using enum WhenSoundStart;
-    const std::vector<std::pair<WhenSoundStart, double>> cases{{OnStartAnim, 0},     {OnStartMove, 0.1},
-        {OnStartScale, 0.2}, {OnStartFade, 0.3}, {OnFinishMove, 0.6}, {OnFinishScale, 0.7}, {OnFinishFade, 0.8}};
+    const std::vector<std::pair<WhenSoundStart, double>> cases{
+        {OnStartAnim, 0},    {OnStartMove, 0.1},   {OnStartScale, 0.2}, {OnStartFade, 0.3},
+        {OnFinishMove, 0.6}, {OnFinishScale, 0.7}, {OnFinishFade, 0.8}};
     for (const auto& [moment, seconds] : cases) {
         SCOPED_TRACE(EnumName(moment));
         TheAudio().effects.clear();
@@ -183,6 +188,15 @@ TEST_F(RxAnimatorTest, InThenOutHandsOverToTheNextAndWaitsForIt) {
     EXPECT_TRUE(!Animator().IsAnimating() && !IsOn() && IsOn("Next") && !done);
     Wait(0.5);
     EXPECT_TRUE(done && !IsOn("Next"));
+}
+
+TEST_F(RxAnimatorTest, LoopsThatTakeNoTimeRaiseAnErrorAndEnd) {
+    Place(R"("RxAnimator": {"NextInThenOut": "."})");
+    Animator().Animator_InThenOut();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("takes no time")));
+    Animator().NextInThenOut = nullptr;
+    Animator().Animator_InThenOutIdle();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("without ever waiting")));
 }
 
 TEST_F(RxAnimatorTest, TheIdleLoopRunsOnceHoweverOftenItIsStartedAndUntilItIsDestroyed) {
@@ -290,6 +304,27 @@ TEST_F(RxAnimatorTest, AButtonInTheSceneMovesItIn) {
                 "Button": {"onClick": [{"target": "It", "operation": "Animator_In"}]}}}]}])");
     Tap("Open");
     EXPECT_TRUE(Animator().IsAnimating());
+}
+
+using RxAnimatorInShellTest = ShellTest;
+
+TEST_F(RxAnimatorInShellTest, FliesFromOnePlaceOfTheTopBarToAnother) {
+    LoadScene(R"([
+        {"name": "Bar", "rect": {"position": [0, 400]}, "components": {"LocationManager": {"Locations": ["Gold", "Gem"]}},
+         "children": [{"name": "Gold", "rect": {"position": [-50, 0]}, "components": {"LocationItem": {}}},
+                      {"name": "Gem", "rect": {"position": [50, 0]}, "components": {"LocationItem": {"LocationEnum": "GEM"}}}]},
+        {"name": "Tray", "rect": {"position": [30, 30], "size": [200, 200]}, "children": [
+            {"name": "Flyer", "rect": {"anchor": [0, 1]}, "components": {"RxAnimator": {
+                "moveIn": true, "moveInType": "LocationManager",
+                "moveOut": true, "moveOutType": "LocationManager", "locationEnumOut": "GEM"}}}]}])");
+    Shell().locationManager = &Get<LocationManager>("Bar");
+    Shell().Current()->UseTopBar = true;
+    Frames();
+
+    Get<RxAnimator>("Flyer").Animator_InThenOut();
+    EXPECT_THAT(Object("Flyer").GetTransform().Position(), IsAt(-50, 400));
+    Wait(1.1);
+    EXPECT_THAT(Object("Flyer").GetTransform().Position(), IsAt(50, 400));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "animation/rx_idle_animator.h"
 
-#include "support/animation_test.h"
 #include "engine/rx/time.h"
 #include "engine/widgets/image.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(RxIdleAnimatorTest, EachChannelKeepsItsOwnPeriodUntilOut) {
-    Place(R"("Image": {}, "RxIdleAnimator": {"StartOnEnable": true, "Scale": true, "ScaleTo": [2, 2], "Fade": true,
+    Place(
+        R"("Image": {}, "RxIdleAnimator": {"StartOnEnable": true, "Scale": true, "ScaleTo": [2, 2], "Fade": true,
         "FadeTime": 2, "Rotate": true, "Move": true})");
     Wait(1.25);
     EXPECT_THAT(Scale(), IsAt(1.75, 1.75, 0.05));

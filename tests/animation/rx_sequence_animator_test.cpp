@@ -1,7 +1,7 @@
 #include "animation/rx_sequence_animator.h"
 
-#include "support/animation_test.h"
 #include "engine/render/sprite_renderer.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {

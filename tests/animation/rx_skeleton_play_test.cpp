@@ -1,7 +1,7 @@
 #include "animation/rx_skeleton_play.h"
 
-#include "support/animation_test.h"
 #include "engine/widgets/skeleton_graphic.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {

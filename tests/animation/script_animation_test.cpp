@@ -1,7 +1,7 @@
 #include "animation/script_animation.h"
 
-#include "support/animation_test.h"
 #include "engine/widgets/label.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 using ScriptAnimationTest = AnimationTest;
 
 TEST_F(ScriptAnimationTest, TheTimelineLoopsOverItsLongestItemAndRestartsWhenSwitchedOn) {
-    LoadScene(R"([{"name": "Group", "components": {"ScriptAnimationGroup": {"Items": ["It", "Word"]}}, "children": [
+    LoadScene(
+        R"([{"name": "Group", "components": {"ScriptAnimationGroup": {"Items": ["It", "Word"]}}, "children": [
         {"name": "It", "rect": {}, "components": {"ScriptAnimationItem": {
             "Move": true, "StartMove": [0, 0], "EndMove": [100, 0], "MoveDelayAfter": 0.5,
             "Scale": true, "EndScale": [2, 2], "ScaleDelay": 0.5, "ScaleTime": 0}}},

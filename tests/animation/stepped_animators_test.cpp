@@ -1,7 +1,7 @@
 #include "animation/stepped_animators.h"
 
-#include "support/animation_test.h"
 #include "engine/widgets/image.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -15,7 +15,8 @@ protected:
 
 TEST_F(SteppedAnimatorTest, BothResizesEndAtTheSizeInTheScene) {
     Place(R"("RxResizeAnimator": {"ResizeInSize": [0, 100], "ResizeInTime": 1, "ResizeInEase": "OutBack",
-        "ResizeOutSize": [300, 300], "ResizeOutDelay": 0.2})", false);
+        "ResizeOutSize": [300, 300], "ResizeOutDelay": 0.2})",
+          false);
     Animator().IO_AnimatorIn().Subscribe();
     Wait(0.5);
     EXPECT_THAT(Size(), IsAt(50, 100, 3));

@@ -1,6 +1,7 @@
 #include "animation/timed_values.h"
 
-#include "support/animation_test.h"
+#include "engine/scene/scene_file.h"
+#include "game_support/animation_test.h"
 
 namespace quoits {
 namespace {
@@ -9,8 +10,10 @@ class TimedValuesTest : public AnimationTest {
 protected:
     Subscription Start(const RxTimerFloatDescriptor& descriptor) {
         return RxTimerExtensions::StartRx(
-            descriptor, [this](const RxTimerFloat& previous, const RxTimerFloat& next, int index, float progress) {
-                calls.push_back(fmt::format("{}: {} to {} at {:.1f}", index, previous.Value, next.Value, progress));
+            descriptor,
+            [this](const RxTimerFloat& previous, const RxTimerFloat& next, int index, float progress) {
+                calls.push_back(
+                    fmt::format("{}: {} to {} at {:.1f}", index, previous.Value, next.Value, progress));
             });
     }
 
