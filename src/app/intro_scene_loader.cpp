@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "foundation/hierarchy.h"
+#include "gameplay/game_root.h"
 #include "services/ads_manager.h"
 #include "services/analytics_controller.h"
 #include "services/remote_config.h"
@@ -138,6 +139,7 @@ void IntroSceneLoader::startAds() {
     const Subscription afterAd =
         Streams::EveryFrame().Where([](auto) { return !*AdsManager::AdsShowed; }).First().Subscribe([] {
             UnloadIntro();
+            GameRoot::Instance->StartCurrentOrCreateNewGame();
             LogStageEvent();
         });
     DisposableManager::AddToScreenChangeDisposable(DisposableManager::AddToWaveDisposable(afterAd));

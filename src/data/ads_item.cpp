@@ -6,6 +6,7 @@
 #include "engine/reflect/describe.h"
 #include "foundation/numbers.h"
 #include "foundation/random_picks.h"
+#include "gameplay/game_root.h"
 
 namespace quoits {
 
@@ -62,7 +63,10 @@ void AdsItem::SetNextAdTime(DateTime time) const {
     AdsTimeTick().SetItem(AsInt(key), Ticks(time - kTickZero).count());
 }
 
-AdsRewardItemState AdsItem::GetState(CustomAdsCondition /*condition*/) const {
+AdsRewardItemState AdsItem::GetState(CustomAdsCondition condition) const {
+    if (!BaseGameRoot::baseGameRoot->AdsConditionValid(condition)) {
+        return AdsRewardItemState::CustomConditionNotValid;
+    }
     if (countDownType != AdsItemCountDownType::Unlimited && AdsRewardTaken().Item(AsInt(key)) == maxInDay) {
         return AdsRewardItemState::Completed;
     }

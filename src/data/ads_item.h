@@ -42,6 +42,7 @@ struct AdsItem {
     DateTime NextAdTime() const;
     void SetNextAdTime(DateTime time) const;
 
+    /// Asks the controller of play about `condition`, so there must be one.
     AdsRewardItemState GetState(CustomAdsCondition condition) const;
     /// Hands the reward's actions to the controller of play, and returns the rest for the caller to claim.
     std::vector<Product> TakeReward() const;

@@ -4,6 +4,7 @@
 
 #include "data/player_data_controller.h"
 #include "engine/reflect/describe.h"
+#include "services/analytics_controller.h"
 
 namespace quoits {
 
@@ -42,11 +43,16 @@ bool LevelProgress::ImproveLevel(int index, int difficulty) {
     int& stars = At(LevelStarList, index);
     if (stars > difficulty) return false;
     stars = difficulty + 1;
+    AnalyticsController::EventLevelUp(difficulty == 1 ? "campaign_normal" : "campaign_hard", index);
     return true;
 }
 
 void LevelProgress::PassNextLevel() {
+    constexpr int kLevelsBetweenMilestones = 5;
     LevelStarList.push_back(1);
+    const int passed = LastUnlockedLevel();
+    AnalyticsController::EventLevelUp("campaign_easy", passed);
+    if (passed % kLevelsBetweenMilestones == 0) AnalyticsController::LogEvent(fmt::format("hit_level_{}", passed));
 }
 
 int LevelProgress::CountStars() const {

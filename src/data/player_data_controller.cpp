@@ -11,6 +11,7 @@
 #include "engine/ports/stored_settings.h"
 #include "foundation/dates.h"
 #include "foundation/numbers.h"
+#include "ui/screen_root.h"
 
 namespace quoits::PlayerDataController {
 namespace {
@@ -169,6 +170,10 @@ int RealDailyGiftDay() {
     if (giftsTaken.Value() >= kDailyGiftDays) giftsTaken.Set(0);
     if (!PlayerDailyData().DailyGiftChecked) return giftsTaken.Value();
     return giftsTaken.Value() > 0 ? giftsTaken.Value() - 1 : kDailyGiftDays;
+}
+
+Ref<MyDialogController> DialogController() {
+    return ScreenRoot::Instance->dialogController;
 }
 
 IEventAggregator& EventAggregator() {

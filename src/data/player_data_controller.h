@@ -9,6 +9,7 @@
 namespace quoits {
 
 class IEventAggregator;
+class MyDialogController;
 struct IapShopItem;
 
 /// The way to the player's records. Each is made on first use and stays at its address until the engine
@@ -60,6 +61,8 @@ bool IsFinishStage1();
 /// Where today stands in the month of daily gifts. A month that is through starts again.
 int RealDailyGiftDay();
 
+/// The shell's; raises an error while there is no shell.
+Ref<MyDialogController> DialogController();
 IEventAggregator& EventAggregator();
 
 }  // namespace PlayerDataController

@@ -5,6 +5,7 @@
 #include "data/player_data_controller.h"
 #include "engine/base/log.h"
 #include "engine/reflect/describe.h"
+#include "services/analytics_controller.h"
 
 namespace quoits {
 
@@ -70,6 +71,10 @@ bool Trade::IsSpendMoney() const {
 
 void Trade::CheckLogSpendMoney() const {
     if (!IsSpendMoney()) return;
+    const quoits::Product& price = Prices.front();
+    const quoits::Product& bought = Products.front();
+    AnalyticsController::EventSpendVirtualCurrency(fmt::format("{0}_{1}", EnumName(bought.quantity), bought.index),
+                                                   price.amount, price.quantity == Quantity::Gold ? "gold" : "gem");
 }
 
 Trade ExchangeData::GetPrice(int stock) const {

@@ -4,7 +4,9 @@
 #include "core/messages.h"
 #include "data/database_loader.h"
 #include "data/player_data_controller.h"
+#include "engine/reflect/describe.h"
 #include "game_support/kernel_test.h"
+#include "gameplay/game_root.h"
 
 namespace quoits {
 namespace {
@@ -13,6 +15,13 @@ using namespace std::chrono_literals;
 using PlayerDataController::PlayerData;
 using testing::ElementsAre;
 using ShopDatabaseTest = KernelTest;
+
+struct GameWithSpareTower final : BaseGameRoot {
+    bool AdsConditionValid(CustomAdsCondition condition) const override { return condition == CustomAdsCondition::None; }
+    void OnGameActionEventHandler(GameActionEvent) override {}
+    void OnProductActionHandler(ProductAction, int, int) override {}
+};
+QUOITS_TYPE(GameWithSpareTower, BaseGameRoot);
 
 TEST_F(ShopDatabaseTest, EachStockIsFilledAgainWithItsOwnPeriod) {
     std::vector<IapShopItem> items;
@@ -80,6 +89,28 @@ TEST_F(ShopDatabaseTest, UpdatingTheListGivesEveryKeyADescriptor) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Duplicate Deal1"));
     EXPECT_EQ(shop.storeProductDescriptors.size(), 47U);
     EXPECT_TRUE(std::ranges::is_sorted(shop.storeProductDescriptors, {}, &StoreProductDescriptor::key));
+}
+
+TEST_F(ShopDatabaseTest, AnAdItemGoesFromWatchingThroughWaitingAndReceivingToCompleted) {
+    using enum AdsRewardItemState;
+    LoadScene(R"([{"name": "Game", "components": {"GameWithSpareTower": {}}}])");
+    ShopDatabase shop{.adsItems = {{.key = AdsItemKey::SpaceBox2, .countDownType = AdsItemCountDownType::Daily, .timesToClaim = 2}}};
+    AdsItem& item = shop.adsItems.front();
+    const int key = static_cast<int>(item.key);
+    const auto state = [&] { return item.GetState(CustomAdsCondition::None); };
+    EXPECT_EQ(state(), ReadyToWatchAds);
+    EXPECT_EQ(item.GetState(CustomAdsCondition::MoreTubeAdded), CustomConditionNotValid);
+
+    item.SetNextAdTime(TheClock().Now() + 1s);
+    EXPECT_EQ(state(), WaitingForTimeCondition);
+    item.AdsRewardCounter().SetItem(key, 2);
+    EXPECT_TRUE(shop.IsAnySpaceBoxReceivable() && !shop.IsAnyGalaxyBoxReceivable());
+    item.AdsRewardTaken().SetItem(key, 1);
+    EXPECT_EQ(state(), Completed);
+
+    item.countDownType = AdsItemCountDownType::Unlimited;
+    item.AdsRewardTaken().SetItem(key, 1);
+    EXPECT_EQ(state(), ReadyToWatchAds);
 }
 
 TEST_F(ShopDatabaseTest, AnAdItemKeepsItsWaitInTicksFromTheYearOne) {
