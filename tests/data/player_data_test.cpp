@@ -1,6 +1,5 @@
 #include "data/player_data.h"
 
-#include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/messages.h"
 #include "data/player_data_controller.h"
@@ -145,6 +144,21 @@ TEST_F(PlayerDataTest, AWinPassesANewLevelOrRaisesAnOldOnesStars) {
     EXPECT_EQ(total.Value(), 4);
     EXPECT_TRUE(progress.IsUnlocked(2) && !progress.IsUnlocked(3));
     EXPECT_TRUE(progress.IsIndicated(2, 9) && !progress.IsIndicated(1, 9) && progress.IsIndicated(1, 2));
+}
+
+TEST_F(PlayerDataTest, TheAnalyticsHearOfEachWinAndOfEveryFifthLevel) {
+    Wait(0.1);  // For the analytics to start.
+    LevelProgress& progress = PlayerData().LevelProgress;
+    progress.LevelStarList = {1, 1, 1, 1};
+    PlayerDataController::SessionData().CurrentLevel().Set(4);
+    for (const int difficulty : {0, 1, 2}) {
+        PlayerDataController::SessionData().Item(SessionDataEnum::CurrentDifficulty).Set(difficulty);
+        progress.AddStar();
+    }
+    for (const char* event : {R"("campaign_easy","level":5)", "hit_level_5", R"("campaign_normal","level":4)",
+                              R"("campaign_hard","level":4)"}) {
+        EXPECT_THAT(TheDisk().Content("events.jsonl"), testing::HasSubstr(event));
+    }
 }
 
 }  // namespace

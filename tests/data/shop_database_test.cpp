@@ -66,12 +66,15 @@ TEST_F(ShopDatabaseTest, OnlyAMissingShopItemIsReported) {
 
 TEST_F(ShopDatabaseTest, AnExchangePaysAndGrantsTheAmountsOfItsStep) {
     const auto fiveSpins = [] { return DatabaseLoader::ShopDatabase().GetTrade(ExchangeItemKey::ByGemSpin, 0, 1).value(); };
+    Wait(0.1);  // For the analytics to start.
     PlayerData().Diamond.Set(50);
     EXPECT_TRUE(fiveSpins().SpendAndClaim());
     EXPECT_FALSE(fiveSpins().SpendAndClaim());
     EXPECT_THAT(TakeErrors(), ElementsAre("It's not affordable to claimed"));
     EXPECT_EQ(PlayerData().Diamond.Value(), 5);
     EXPECT_EQ(PlayerData().Spin.Value(), 5);
+    EXPECT_THAT(TheDisk().Content("events.jsonl"),
+                testing::HasSubstr(R"({"item_name":"Spin_0","value":45,"virtual_currency_name":"gem"})"));
 }
 
 TEST_F(ShopDatabaseTest, ATradeNamesJustThePricesThatCannotBePaid) {
