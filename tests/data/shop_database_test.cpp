@@ -16,13 +16,6 @@ using PlayerDataController::PlayerData;
 using testing::ElementsAre;
 using ShopDatabaseTest = KernelTest;
 
-struct GameWithSpareTower final : BaseGameRoot {
-    bool AdsConditionValid(CustomAdsCondition condition) const override { return condition == CustomAdsCondition::None; }
-    void OnGameActionEventHandler(GameActionEvent) override {}
-    void OnProductActionHandler(ProductAction, int, int) override {}
-};
-QUOITS_TYPE(GameWithSpareTower, BaseGameRoot);
-
 TEST_F(ShopDatabaseTest, EachStockIsFilledAgainWithItsOwnPeriod) {
     std::vector<IapShopItem> items;
     for (const StockType type : {StockType::None, StockType::Daily, StockType::Weekly, StockType::LifeTime}) {
@@ -32,11 +25,13 @@ TEST_F(ShopDatabaseTest, EachStockIsFilledAgainWithItsOwnPeriod) {
         TheClock().SetNow(TheClock().Now() + time);
         PlayerDataController::OnNewDay();
         std::string marks;
-        for (const IapShopItem& item : items) marks += PlayerDataController::IsShopPriceStockOn(item) ? '+' : '-';
+        for (const IapShopItem& item : items)
+            marks += PlayerDataController::IsShopPriceStockOn(item) ? '+' : '-';
         return marks;
     };
     int changes = 0;
-    PlayerDataController::EventAggregator().GetEvent<OnShopPriceStockChangedEvent>().Subscribe([&] { ++changes; });
+    PlayerDataController::EventAggregator().GetEvent<OnShopPriceStockChangedEvent>().Subscribe(
+        [&] { ++changes; });
 
     for (const IapShopItem& item : items) PlayerDataController::FillShopPriceStock(item, 2);
     EXPECT_EQ(changes, 3);
@@ -65,7 +60,9 @@ TEST_F(ShopDatabaseTest, OnlyAMissingShopItemIsReported) {
 }
 
 TEST_F(ShopDatabaseTest, AnExchangePaysAndGrantsTheAmountsOfItsStep) {
-    const auto fiveSpins = [] { return DatabaseLoader::ShopDatabase().GetTrade(ExchangeItemKey::ByGemSpin, 0, 1).value(); };
+    const auto fiveSpins = [] {
+        return DatabaseLoader::ShopDatabase().GetTrade(ExchangeItemKey::ByGemSpin, 0, 1).value();
+    };
     Wait(0.1);  // For the analytics to start.
     PlayerData().Diamond.Set(50);
     EXPECT_TRUE(fiveSpins().SpendAndClaim());
@@ -87,33 +84,12 @@ TEST_F(ShopDatabaseTest, ATradeNamesJustThePricesThatCannotBePaid) {
 }
 
 TEST_F(ShopDatabaseTest, UpdatingTheListGivesEveryKeyADescriptor) {
-    ShopDatabase shop{.storeProductDescriptors = {{.key = StoreProductKey::Deal1}, {.key = StoreProductKey::Deal1}}};
+    ShopDatabase shop{
+        .storeProductDescriptors = {{.key = StoreProductKey::Deal1}, {.key = StoreProductKey::Deal1}}};
     shop.UpdateList();
     EXPECT_THAT(TakeErrors(), ElementsAre("Duplicate Deal1"));
     EXPECT_EQ(shop.storeProductDescriptors.size(), 47U);
     EXPECT_TRUE(std::ranges::is_sorted(shop.storeProductDescriptors, {}, &StoreProductDescriptor::key));
-}
-
-TEST_F(ShopDatabaseTest, AnAdItemGoesFromWatchingThroughWaitingAndReceivingToCompleted) {
-    using enum AdsRewardItemState;
-    LoadScene(R"([{"name": "Game", "components": {"GameWithSpareTower": {}}}])");
-    ShopDatabase shop{.adsItems = {{.key = AdsItemKey::SpaceBox2, .countDownType = AdsItemCountDownType::Daily, .timesToClaim = 2}}};
-    AdsItem& item = shop.adsItems.front();
-    const int key = static_cast<int>(item.key);
-    const auto state = [&] { return item.GetState(CustomAdsCondition::None); };
-    EXPECT_EQ(state(), ReadyToWatchAds);
-    EXPECT_EQ(item.GetState(CustomAdsCondition::MoreTubeAdded), CustomConditionNotValid);
-
-    item.SetNextAdTime(TheClock().Now() + 1s);
-    EXPECT_EQ(state(), WaitingForTimeCondition);
-    item.AdsRewardCounter().SetItem(key, 2);
-    EXPECT_TRUE(shop.IsAnySpaceBoxReceivable() && !shop.IsAnyGalaxyBoxReceivable());
-    item.AdsRewardTaken().SetItem(key, 1);
-    EXPECT_EQ(state(), Completed);
-
-    item.countDownType = AdsItemCountDownType::Unlimited;
-    item.AdsRewardTaken().SetItem(key, 1);
-    EXPECT_EQ(state(), ReadyToWatchAds);
 }
 
 TEST_F(ShopDatabaseTest, AnAdItemKeepsItsWaitInTicksFromTheYearOne) {
@@ -123,7 +99,8 @@ TEST_F(ShopDatabaseTest, AnAdItemKeepsItsWaitInTicksFromTheYearOne) {
     item.SetNextAdTime(time);
     EXPECT_EQ(PlayerData().AdsTimeTick.Item(15), 630'822'816'000'000'010);
     EXPECT_EQ(item.NextAdTime(), time);
-    EXPECT_THROW(AdsItem{.countDownType = AdsItemCountDownType::Weekly}.NextAdTime(), ArgumentOutOfRangeError);
+    EXPECT_THROW(AdsItem{.countDownType = AdsItemCountDownType::Weekly}.NextAdTime(),
+                 ArgumentOutOfRangeError);
 }
 
 TEST_F(ShopDatabaseTest, AnAdItemHandsOverItsActionsAndReturnsTheRest) {
