@@ -1,0 +1,133 @@
+#include "services/cross_app.h"
+
+#include "data/player_data_controller.h"
+#include "engine/rx/time.h"
+#include "engine/widgets/image.h"
+#include "game_support/kernel_test.h"
+#include "game_support/service_support.h"
+#include "services/ads_manager.h"
+#include "support/http_server.h"
+
+namespace quoits {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CrossAppTest : public EngineTest {
+protected:
+    CrossAppTest() { server.Serve("/sheet", TileSheet(50)); }
+
+    std::string Tile(std::string_view name, std::string_view image = "/sheet", int frames = 50,
+                     std::string_view link = "market://details?id=games.other") const {
+        return fmt::format(R"({{"app_name": "{}", "img_link": "{}", "total_frame": {}, "store_link": "{}"}})", name,
+                           image.starts_with('/') ? server.Address(image) : std::string(image), frames, link);
+    }
+
+    /// The panel is there before the remote values are, so loading starts a second after they have come.
+    void Start(const std::vector<std::string>& tiles, std::string_view otherValues = R"("level_show_cross_app": 1)") {
+        server.Serve("/config", fmt::format(R"({{"cross_app_data": {{"list_view_ads": [{}]}}, {}}})",
+                                            fmt::join(tiles, ","), otherValues));
+        AddAsset("services.json", ServicesFetchingFrom(server.Address("/config")));
+        LoadScene(R"([{"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {},
+              "CrossAppAdvertising": {"panelCrossApp": "Cross promotion", "crossAppManager": "Cross promotion"}},
+            "children": [{"name": "Cross promotion", "template": "templates/cross_promotion/panel"}]}])");
+        StartKernel(*this);
+        Frames();
+        WaitForAnswers();
+        Wait(1);
+    }
+
+    void WaitOnline(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Wait(1);
+            WaitForAnswers();
+        }
+    }
+
+    static std::vector<Ref<LocalCrossAppItemView>> ShownTiles() {
+        return Object("Cross promotion").GetComponentsInChildren<LocalCrossAppItemView>();
+    }
+
+    static void ShowPanelAgain() {
+        Object("Cross promotion").SetActive(false);
+        Object("Cross promotion").SetActive(true);
+    }
+
+    HttpServer server;
+};
+
+TEST_F(CrossAppTest, TilesLoadThreeSecondsApartAndOpenTheirStorePage) {
+    Start({Tile("Skittles"), Tile("Skittles"), Tile("Skittles"), Tile("One too many")});
+    for (const int shown : {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3}) {
+        EXPECT_EQ(SizeOf(ShownTiles()), shown);
+        WaitOnline(1);
+    }
+
+    Tap("PromotedApp");
+    EXPECT_THAT(TheDevice().openedLinks, ElementsAre("market://details?id=games.other"));
+    EXPECT_EQ(EventsOn(TheDisk()).back(), R"(analytics click_cross_app_ads {"app_name":"Skittles"})");
+    EXPECT_TRUE(*AdsManager::AdsShowed);
+}
+
+TEST_F(CrossAppTest, UnsoundTilesAreLoggedAndLeftOut) {
+    server.Serve("/text", "no picture");
+    server.Serve("/huge", Texture({Texture::kMaxPngSide + 1, 1}).ToPng());
+    Start({Tile("short", "/sheet", 2), Tile("local", "file:///etc/passwd"), Tile("link", "/sheet", 50, "--help"),
+           Tile("text", "/text"), Tile("huge", "/huge"), Tile("lost", "/nowhere"), Tile("sound", "/sheet", 3)});
+    WaitOnline(20);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'short'"), HasSubstr("'local'"), HasSubstr("'link'"),
+                                          HasSubstr("'text'"), HasSubstr("'huge'"), HasSubstr("'lost'")));
+    ASSERT_EQ(SizeOf(ShownTiles()), 1);
+    EXPECT_EQ(ShownTiles()[0]->appData.appName, "sound");
+}
+
+TEST_F(CrossAppTest, ThePanelWaitsForTheFifthLevel) {
+    Start({Tile("Skittles")}, R"("ab_profile": 0)");
+    WaitOnline(1);
+    for (const auto& [levelIndex, shown] : {std::pair(3, 0), std::pair(4, 1)}) {
+        PlayerDataController::PlayerData().CurrentLevel.Set(levelIndex);
+        ShowPanelAgain();
+        EXPECT_EQ(SizeOf(ShownTiles()), shown);
+    }
+}
+
+TEST_F(CrossAppTest, NothingIsDownloadedWhileTheDisplayIsOff) {
+    Start({Tile("Skittles")}, R"("display_list_view_ads": false)");
+    WaitOnline(2);
+    EXPECT_THAT(server.Requests(), ElementsAre("/config"));
+}
+
+TEST_F(CrossAppTest, TheIgnoreListMatchesWholeNames) {
+    Start({Tile("Skittles")}, R"("level_show_cross_app": 1, "app_sku_ignore_list": "Quoits, PromotedApp")");
+    WaitOnline(1);
+    const Ref<LocalCrossAppItemView> tile = ShownTiles().at(0);
+    Get<CrossAppManager>("Cross promotion").localAdsViews = {tile};
+    ShowPanelAgain();
+    EXPECT_TRUE(tile->IsRunning());
+    tile->appData.sku = OtherAppKey::Quoits;
+    ShowPanelAgain();
+    EXPECT_FALSE(tile->IsRunning());
+}
+
+TEST_F(CrossAppTest, TheFilmGivesWayToTheIconAndStartsAgain) {
+    Start({Tile("Skittles")});
+    WaitOnline(1);
+    const Ref<LocalCrossAppItemView> tile = ShownTiles().at(0);
+    EXPECT_EQ(tile->GetFrame(12), (Rect{{0.2F, 0.6F}, {0.3F, 0.8F}}));
+    EXPECT_EQ(tile->imgIcon->uvRect, (Rect{{0.9F, 0}, {1, 0.2F}}));
+
+    tile->time = 32 * static_cast<float>(kFrameSeconds);  // The film's clock lands exactly on its end.
+    int offers = 0;
+    for (bool offering = false; offers < 3 && Time::Now() < 30; Frames()) {
+        if (!std::exchange(offering, tile->downloadIcon->Object().IsActive()) && offering) {
+            ++offers;
+            EXPECT_EQ(tile->imgDisplay->uvRect, tile->GetFrame(48));
+        }
+    }
+    EXPECT_EQ(offers, 3);
+}
+
+}  // namespace
+}  // namespace quoits

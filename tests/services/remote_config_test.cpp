@@ -1,0 +1,104 @@
+#include "game_support/kernel_test.h"
+#include "game_support/service_support.h"
+#include "services/analytics_controller.h"
+#include "services/remote_config_event.h"
+#include "support/http_server.h"
+
+namespace quoits {
+namespace {
+
+using enum RemoteConfigKey;
+
+class RemoteConfigTest : public EngineTest {
+protected:
+    void StartFetching(const std::string& address) {
+        AddAsset("services.json", ServicesFetchingFrom(address));
+        Restart();
+        StartKernel(*this);
+        Frames();
+        WaitForAnswers();
+    }
+
+    void StartServing(std::string_view body, int status = 200) {
+        server.Serve("/config", body, status);
+        StartFetching(server.Address("/config"));
+    }
+
+    static std::int64_t Gap() { return AnalyticsController::GetLongValue(interstitial_time_gap); }
+
+    HttpServer server;
+};
+
+TEST_F(RemoteConfigTest, TheDefaultsAnswerBeforeThereIsAKernel) {
+    EXPECT_TRUE(AnalyticsController::GetBooleanValue(show_interstitial_on_start));
+    EXPECT_EQ(RemoteConfigController::GetValue(time_wait_interstitial_on_start).DoubleValue(), 3);
+    EXPECT_FALSE(RemoteConfigController::HasValue(more_game));
+    EXPECT_FALSE(RemoteConfigController::HasValue(policy_url));
+    EXPECT_THAT(AnalyticsController::GetStringValue(speed_ups), testing::StartsWith(R"({"list":[{"x":2)"));
+}
+
+TEST_F(RemoteConfigTest, AValueOfTheWrongKindReadsAsTheDefault) {
+    const struct {
+        RemoteConfigKey key;
+        const char* served;
+        const char* read;
+    } cases[] = {
+        {interstitial_time_gap, "5", "5"},
+        {interstitial_time_gap, R"("5")", "5"},
+        {interstitial_time_gap, R"("5 s")", "21"},
+        {interstitial_time_gap, R"("")", "21"},
+        {interstitial_time_gap, R"("nan")", "21"},
+        {interstitial_time_gap, "true", "21"},
+        {interstitial_time_gap, "[5]", "21"},
+        {interstitial_time_gap, "null", "21"},
+        {interstitial_time_gap, "1e300", "21"},
+        {interstitial_time_gap, "18446744073709551615", "21"},
+        {time_wait_interstitial_on_start, "1.5", "1.5"},
+        {display_list_view_ads, "false", "false"},
+        {display_list_view_ads, "0", "true"},
+        {policy_url, "7", ""},
+        {replace_level, R"({"levels": []})", R"({"levels":[]})"},
+        {ab_profile, "2", "2"},
+    };
+    for (const auto& [key, served, read] : cases) {
+        StartServing(fmt::format(R"({{"{}": {}}})", EnumName(key), served));
+        EXPECT_EQ(AnalyticsController::GetStringValue(key), read) << served;
+    }
+}
+
+TEST_F(RemoteConfigTest, TheLastValuesServeUntilAFetchSucceedsAgain) {
+    StartServing(R"({"interstitial_time_gap": 5})");
+    EXPECT_TRUE(*AnalyticsController::RemoteReady);
+    EXPECT_THAT(server.Requests(), testing::ElementsAre("/config"));
+
+    StartFetching(server.RefusingAddress());
+    EXPECT_EQ(Gap(), 5);
+    for (const auto& [body, status] : {std::pair("{}", 500), {"<html>", 200}, {"[1]", 200}, {"", 200}}) {
+        StartServing(body, status);
+        EXPECT_EQ(Gap(), 5) << body;
+        EXPECT_FALSE(*AnalyticsController::RemoteReady);
+        EXPECT_EQ(EventsOn(TheDisk()).back(), "analytics app_loading");
+    }
+
+    StartFetching("");
+    EXPECT_EQ(*RemoteConfigController::FetchStatus, ConfigFetchStatus::Fetched);
+    Restart();
+    EXPECT_EQ(Gap(), 21);
+}
+
+TEST_F(RemoteConfigTest, DamagedStoredValuesAreSetAside) {
+    TheDisk().Put("remote_values.json", R"({"interstitial_time_gap": 5)");
+    EXPECT_EQ(Gap(), 21);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote_values.json is damaged")));
+}
+
+TEST(RemoteConfigEvent, IsReadFromItsText) {
+    const auto event = RemoteConfigEvent::FromSerialized("1,18000,7");
+    EXPECT_EQ(event.EventEnum, EventEnum::SuperFatherDay);
+    EXPECT_EQ(event.EndEpochDate(), 18007);
+    EXPECT_EQ(event.ToSerialized(), "1,18000,7");
+    EXPECT_THROW(RemoteConfigEvent::FromSerialized("1,18000"), Error);
+}
+
+}  // namespace
+}  // namespace quoits
