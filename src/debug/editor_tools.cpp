@@ -4,7 +4,6 @@
 
 namespace quoits {
 
-QUOITS_TYPE(ColorCondition, void, Below, Color);
 QUOITS_TYPE(EditorAssets, void, TileSize, Spacing, TileTextures, SpecialTextures, ColorConditions, Colors);
 QUOITS_TYPE(EditorFunctionExecute, Component, InvokeAfter, MyEvent)
     .Operation<&EditorFunctionExecute::Execute>("Execute");
@@ -12,7 +11,8 @@ QUOITS_TYPE(FindMissingScript, Component);
 
 std::vector<Color> EditorAssets::DefaultColors() {
     std::vector<Color> colors;
-    for (const char* text : {"#FF0000", "#0000FF", "#00FF00", "#00FFFF", "#FF00FF", "#FFFF00", "#FF4500", "#800080", "#8B4513"}) {
+    for (const char* text : {"#FF0000", "#0000FF", "#00FF00", "#00FFFF", "#FF00FF", "#FFFF00", "#FF4500",
+                             "#800080", "#8B4513"}) {
         colors.push_back(Color::FromText(text));
     }
     return colors;

@@ -3,18 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/error.h"
 #include "engine/render/texture.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
+#include "ui/bindings/index_condition.h"
 
 // Aids for those who make scenes and levels.
 
 namespace quoits {
-
-struct ColorCondition {
-    int Below = 0;
-    quoits::Color Color = kWhite;
-};
 
 /// The settings of an editor for brick levels.
 struct EditorAssets {

@@ -20,12 +20,14 @@ protected:
 
     std::string Tile(std::string_view name, std::string_view image = "/sheet", int frames = 50,
                      std::string_view link = "market://details?id=games.other") const {
-        return fmt::format(R"({{"app_name": "{}", "img_link": "{}", "total_frame": {}, "store_link": "{}"}})", name,
-                           image.starts_with('/') ? server.Address(image) : std::string(image), frames, link);
+        return fmt::format(R"({{"app_name": "{}", "img_link": "{}", "total_frame": {}, "store_link": "{}"}})",
+                           name, image.starts_with('/') ? server.Address(image) : std::string(image), frames,
+                           link);
     }
 
     /// The panel is there before the remote values are, so loading starts a second after they have come.
-    void Start(const std::vector<std::string>& tiles, std::string_view otherValues = R"("level_show_cross_app": 1)") {
+    void Start(const std::vector<std::string>& tiles,
+               std::string_view otherValues = R"("level_show_cross_app": 1)") {
         server.Serve("/config", fmt::format(R"({{"cross_app_data": {{"list_view_ads": [{}]}}, {}}})",
                                             fmt::join(tiles, ","), otherValues));
         AddAsset("services.json", ServicesFetchingFrom(server.Address("/config")));
@@ -73,8 +75,9 @@ TEST_F(CrossAppTest, TilesLoadThreeSecondsApartAndOpenTheirStorePage) {
 TEST_F(CrossAppTest, UnsoundTilesAreLoggedAndLeftOut) {
     server.Serve("/text", "no picture");
     server.Serve("/huge", Texture({Texture::kMaxPngSide + 1, 1}).ToPng());
-    Start({Tile("short", "/sheet", 2), Tile("local", "file:///etc/passwd"), Tile("link", "/sheet", 50, "--help"),
-           Tile("text", "/text"), Tile("huge", "/huge"), Tile("lost", "/nowhere"), Tile("sound", "/sheet", 3)});
+    Start({Tile("short", "/sheet", 2), Tile("local", "file:///etc/passwd"),
+           Tile("link", "/sheet", 50, "--help"), Tile("text", "/text"), Tile("huge", "/huge"),
+           Tile("lost", "/nowhere"), Tile("sound", "/sheet", 3)});
     WaitOnline(20);
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'short'"), HasSubstr("'local'"), HasSubstr("'link'"),
@@ -118,7 +121,7 @@ TEST_F(CrossAppTest, TheFilmGivesWayToTheIconAndStartsAgain) {
     EXPECT_EQ(tile->GetFrame(12), (Rect{{0.2F, 0.6F}, {0.3F, 0.8F}}));
     EXPECT_EQ(tile->imgIcon->uvRect, (Rect{{0.9F, 0}, {1, 0.2F}}));
 
-    tile->time = 32 * static_cast<float>(kFrameSeconds);  // The film's clock lands exactly on its end.
+    Time::SetScale(12.5F);  // A frame is a quarter of a second, so the film's clock lands exactly on its end.
     int offers = 0;
     for (bool offering = false; offers < 3 && Time::Now() < 30; Frames()) {
         if (!std::exchange(offering, tile->downloadIcon->Object().IsActive()) && offering) {
