@@ -35,4 +35,9 @@ void PopupDisplayer::CheckShow() const {
     }
 }
 
+void PopupDisplayer::Check(SubscriptionKey key) const {
+    if (!PlayerDataController::IsSubscriptionReceivable(key)) return;
+    SessionData().SubscriptionRewardShowed.SetItem(static_cast<int>(key), true);
+}
+
 }  // namespace quoits

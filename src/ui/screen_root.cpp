@@ -39,6 +39,7 @@ void ScreenRoot::Register() {
     Instance = this;
     ScreenLocator().DeactiveAll();
     Use<EngineAnalytics>().CustomEvent("TEST");
+    Use<EngineAnalytics>().CustomEvent("TEST");
 }
 
 void ScreenRoot::OnKernelLoaded() {

@@ -56,7 +56,7 @@ public:
     /// Unset before the first switch.
     Ref<BaseScreen> Current() const { return _current; }
     void SetCurrent(Ref<BaseScreen> screen) { _current = screen; }
-    bool IsPlayScreen() const { return _current == Ref<BaseScreen>(playScreen); }
+    bool IsPlayScreen() const { return _current && _current == Ref<BaseScreen>(playScreen); }
 
     /// Each subscription switches to the screen, closing every popup, and gives one value when that is over.
     /// A screen that has yet to be made comes after the loading screen, whatever `instant` says.

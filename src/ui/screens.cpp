@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
+#include "gameplay/game_root.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
 #include "ui/screen_root.h"
@@ -62,6 +63,7 @@ void BaseScreen::DriveActives() const {
 void MenuScreen::OnShow() {
     BaseScreen::OnShow();
     DisposableManager::ClearGameDisposables();
+    if (GameRoot::Instance) GameRoot::Instance->Clear();
     if (++count < kShowingsBeforeRating || RateUsPopup::RateUs() || *RateUsPopup::ShowToday) return;
     *RateUsPopup::ShowToday = true;
     ScreenRoot::Instance->ShowPopup<RateUsPopup>(0, false);

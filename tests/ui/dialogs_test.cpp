@@ -76,6 +76,28 @@ TEST_F(DialogsTest, TimeRunsAgainHoweverADialogThatStoppedItIsHidden) {
     }
 }
 
+TEST_F(DialogsTest, OnlyAListOfOneCurrencyIsCounted) {
+    const ClaimedProduct gem(Quantity::Gem, 5);
+    const ClaimedProduct spin(Quantity::Spin, 1);
+    Dialogs().ShowReward(std::vector{gem}, false);
+    EXPECT_TRUE(IsOn("Counter"));
+
+    const std::pair<Action, const char*> cases[] = {
+        {[&] { Dialogs().ShowReward(gem, false); }, "Reward"},
+        {[&] { Dialogs().ShowReward(std::vector{spin}, false); }, "Rewards"},
+        {[&] {
+             Dialogs().ShowReward(std::vector{gem, gem}, false);
+         },
+         "Rewards"},
+    };
+    for (const auto& [show, dialog] : cases) {
+        show();
+        EXPECT_TRUE(IsOn(dialog) && !IsOn("Counter")) << dialog;
+        Tap("Take");
+        EXPECT_FALSE(Dialogs().OnAnyShow()) << dialog;
+    }
+}
+
 TEST_F(DialogsTest, GoldDrainsFromTheCounterIntoTheBalance) {
     const StyledLabel& counter = Get<StyledLabel>("Amount");
     RewardGold(500);

@@ -1,0 +1,54 @@
+#include "ui/reward_dialogs.h"
+
+#include "animation/quantity_image_view.h"
+#include "data/database_loader.h"
+#include "data/reward_database.h"
+#include "engine/reflect/describe.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "ui/popup_displayer.h"
+
+namespace quoits {
+namespace {
+
+/// Once a reward has been acknowledged, that of a subscription may follow it.
+void AcknowledgeWith(const Button& button, DialogView& dialog) {
+    dialog.Own(button.OnClick().Subscribe([&dialog] {
+        dialog.Parent->CloseAll();
+        if (PopupDisplayer::Instance) PopupDisplayer::Instance->Check(SubscriptionKey::DailyGem);
+    }));
+}
+
+}  // namespace
+
+QUOITS_TYPE(DialogReward, DialogView, BtnMessageOK);
+
+void DialogReward::Register() {
+    DialogView::Register();
+    AcknowledgeWith(*BtnMessageOK, *this);
+}
+
+void DialogReward::Show(const Product& /*product*/, bool /*doubled*/) {
+    DialogView::Show();
+}
+
+QUOITS_TYPE(DialogRewards, DialogView, ParentViews, BtnMessageOk);
+
+void DialogRewards::Register() {
+    DialogView::Register();
+    AcknowledgeWith(*BtnMessageOk, *this);
+}
+
+void DialogRewards::Show(const std::vector<ClaimedProduct>& /*products*/, bool /*doubled*/) {
+    DialogView::Show();
+}
+
+QUOITS_TYPE(DialogQuantityPreview, DialogView, ImgView, TxtDescription);
+
+void DialogQuantityPreview::Show(Quantity quantity, int index) {
+    DialogView::Show();
+    if (ImgView) ImgView->SetData(quantity, index);
+    TxtDescription->text = DatabaseLoader::RewardDescriptors().GetPreviewDescription(quantity, index);
+}
+
+}  // namespace quoits
