@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/pool_manager.h"
 #include "data/quest_database.h"
 #include "data/reward_database.h"
 #include "data/shop_database.h"
@@ -71,6 +72,14 @@ TEST_F(DatabaseLoaderTest, EveryShippedRewardHasAPicture) {
     for (const Product& reward : rewards) {
         EXPECT_TRUE(DatabaseLoader::RewardDescriptors().GetRewardImage(reward)) << EnumName(reward.quantity);
     }
+}
+
+TEST_F(DatabaseLoaderTest, TheShippedPoolsCanBeBuilt) {
+    LoadScene(R"([{"name": "Pools", "components": {"PoolManager": {}}}])");
+    const Ref<HUDTextFx> text = PoolManager::Instance->hudTextPool->Rent();
+    text->SetText("+1");
+    Wait(1.1);
+    EXPECT_TRUE(text->IsUnused());
 }
 
 }  // namespace
