@@ -115,6 +115,8 @@ void IntroSceneLoader::OpenMenuScreen() {
     ScreenRoot::Instance->ShowScreenAsObservable<MenuScreen>(/*instant=*/false).Subscribe();
     if (!RemoteConfigController::GetValue(RemoteConfigKey::show_interstitial_on_start).BooleanValue()) {
         UnloadIntro();
+        // The menu screen has emptied the board, and no ad is coming to lay it out again.
+        if (GameRoot::Instance) GameRoot::Instance->StartCurrentOrCreateNewGame();
     } else if (IsInterstitialReady()) {
         Own(Streams::Timer(kSecondsBeforeReadyAd).Subscribe([this] { startAds(); }));
     } else {
@@ -127,7 +129,8 @@ void IntroSceneLoader::OpenMenuScreen() {
 
 Routine IntroSceneLoader::WaitForAds() {
     const auto limit = [] {
-        return RemoteConfigController::GetValue(RemoteConfigKey::time_wait_interstitial_on_start).DoubleValue();
+        return RemoteConfigController::GetValue(RemoteConfigKey::time_wait_interstitial_on_start)
+            .DoubleValue();
     };
     for (double waited = 0; !IsInterstitialReady() && waited < limit(); waited += Time::Delta()) {
         co_await NextFrame{};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/view.h"
@@ -103,6 +102,7 @@ private:
     void OnKernelLoaded() override;
     void OnFocus(bool hasFocus) override;
 
+    void StartEnergyTick();
     void LoadGame();
     int LevelToBuild() const;
     void ChangeLevel(int index);
@@ -113,12 +113,14 @@ private:
 
     bool HasGame() const;
     bool IsWon() const;
-    bool SettleOutcome();
+    bool IsUndecided();
     void Celebrate();
     void ApplyBooster(ProductAction action, int amount);
+    void ApplyHeldBoosters();
+    void HelpAfterManyRetries();
 
     LevelCollection _levelCollection;
-    std::optional<LevelCollection> _replaceLevel;
+    LevelCollection _replaceLevel;
     /// The energy tick of the level in play.
     Subscription _timeCount;
     Subscription _winPopupDelay;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Level {
 ArrayInt EmptyTower();
 /// The colours on a tower, bottom first: its cells without the empty ones, which are 0.
 std::vector<int> RingsOf(const ArrayInt& tower);
+/// How many rings of the top colour lie together on top.
+int TopRunLength(std::span<const int> rings);
 
 /// A level as the level list holds it.
 struct SerializedLevel {
@@ -70,6 +73,7 @@ struct SerializedLevel {
 
 private:
     int TowerCount() const { return SizeOf(data) / kTowerHeight; }
+    auto Towers() const { return std::views::iota(0, TowerCount()); }
     std::span<const int> Cells(int col) const;
 };
 

@@ -51,7 +51,8 @@ void LocalizeRichText::Apply(const LocalizeTextItem& item, int messageNumber) co
     target->text = messageNumber == 0 ? item.message : At(item.otherMessages, messageNumber - 1);
 }
 
-void LocalizeRichText::ApplyCurrentLanguage(int messageNumber) const {
+void LocalizeRichText::ApplyCurrentLanguage(int messageNumber) {
+    _messageNumber = messageNumber;
     Apply(Use<Device>().Language(), messageNumber);
 }
 

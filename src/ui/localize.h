@@ -55,10 +55,14 @@ public:
 
     void Apply(const std::string& language, int messageNumber) const;
     void Apply(const LocalizeTextItem& item, int messageNumber) const;
-    void ApplyCurrentLanguage(int messageNumber) const;
+    void ApplyCurrentLanguage(int messageNumber);
 
 protected:
-    void OnFirstFrame() override { ApplyCurrentLanguage(0); }
+    void OnFirstFrame() override { ApplyCurrentLanguage(_messageNumber); }
+
+private:
+    /// A message that is chosen before the first frame must outlast it.
+    int _messageNumber = 0;
 };
 
 }  // namespace quoits

@@ -5,6 +5,10 @@
 #include "data/player_data_controller.h"
 #include "engine/base/type_name.h"
 #include "engine/ports/ad_network.h"
+#include "engine/render/camera.h"
+#include "engine/scene/collider.h"
+#include "gameplay/game_root.h"
+#include "gameplay/ring_sort_board.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_root.h"
 
@@ -33,13 +37,33 @@ void ReadShell(const ScreenRoot& shell, GameState& state) {
     }
 }
 
+Rect ScreenRectOf(const TowerView& tower) {
+    const BoxCollider2D& box = *tower.hitCollider2D.As<BoxCollider2D>();
+    const Rect local{box.offset - box.size / 2.0F, box.offset + box.size / 2.0F};
+    return (Camera::MainView() * box.GetTransform().Place().toWorld).Bounds(local);
+}
+
+void ReadBoard(const RingSortBoard& board, GameState& state) {
+    for (const Ref<TowerView>& tower : board.Towers()) {
+        if (tower == board.Selected()) state.selected = SizeOf(state.towers);
+        state.towers.push_back(tower->GetValues());
+        state.towerRects.push_back(ScreenRectOf(*tower));
+    }
+    state.busy = board.AnyBusy();
+    if (!board.CurrentGameData) return;
+    state.spare = board.Game().moreTubeAdded;
+    state.won = board.Game().won;
+}
+
 }  // namespace
 
 GameState ReadGameState() {
     GameState state;
     if (RxKernel::Instance) ReadKernel(*RxKernel::Instance->gameKernel, state);
     if (ScreenRoot::Instance) ReadShell(*ScreenRoot::Instance, state);
-    if (const auto ad = Use<AdNetwork>().Showing()) state.ad = ad == AdFormat::Rewarded ? "rewarded" : "interstitial";
+    if (const auto ad = Use<AdNetwork>().Showing())
+        state.ad = ad == AdFormat::Rewarded ? "rewarded" : "interstitial";
+    if (GameRoot::Instance) ReadBoard(*GameRoot::Instance->board.As<RingSortBoard>(), state);
     return state;
 }
 

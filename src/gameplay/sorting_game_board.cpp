@@ -1,0 +1,142 @@
+#include "gameplay/sorting_game_board.h"
+
+#include <algorithm>
+
+#include "core/kernel.h"
+#include "engine/ports/input.h"
+#include "engine/ports/stored_settings.h"
+#include "engine/reflect/describe.h"
+#include "engine/reflect/json.h"
+#include "engine/render/camera.h"
+#include "engine/rx/streams.h"
+#include "engine/widgets/widgets.h"
+#include "gameplay/camera_setup.h"
+#include "gameplay/game_root.h"
+#include "ui/popup_message.h"
+#include "ui/screen_root.h"
+
+namespace quoits {
+
+QUOITS_TYPE(SortingGameBoard, BaseView, inputCamera, cameraSetup);
+
+void SortingGameBoard::OnKernelLoaded() {
+    BaseView::OnKernelLoaded();
+    _inputHandle.Dispose();
+    _inputHandle = Own(InputHandle());
+}
+
+std::optional<GameData> SortingGameBoard::SavedGame() const {
+    const std::string text = StoredSettings::GetString(kSavedGameKey);
+    if (text.empty()) return std::nullopt;
+    try {
+        auto game = FromJson<GameData>(text);
+        RequirePlayable(game);
+        game.nUndo = std::max(game.nUndo, 0);
+        game.nHint = std::max(game.nHint, 0);
+        return game;
+    } catch (const FormatError& error) {
+        Log::Error("{} is ignored: {}", kSavedGameKey, error.what());
+        return std::nullopt;
+    }
+}
+
+void SortingGameBoard::SetSavedGame(const std::optional<GameData>& game) {
+    StoredSettings::SetString(kSavedGameKey, game ? ToJson(*game) : "");
+}
+
+void SortingGameBoard::ClearGameData() {
+    CurrentGameData.reset();
+    Save();
+}
+
+GameData& SortingGameBoard::Game() {
+    if (!CurrentGameData) throw Error("no game is in play");
+    return *CurrentGameData;
+}
+
+const GameData& SortingGameBoard::Game() const {
+    return const_cast<SortingGameBoard&>(*this).Game();
+}
+
+void SortingGameBoard::AddCurrentState() {
+    Game().AddState(GetCurrentState());
+    Save();
+}
+
+bool SortingGameBoard::CheckWin() {
+    if (!IsWin()) return false;
+    Game().won = true;
+    Save();
+    return true;
+}
+
+void SortingGameBoard::RequirePlayable(const Level& state) const {
+    const int towers = SizeOf(state.inputs);
+    if (towers < 2) throw FormatError("it has no towers");
+    if (towers > cameraSetup->Capacity()) {
+        throw FormatError("it has {} towers with the spare, and {} fit", towers, cameraSetup->Capacity());
+    }
+    for (const ArrayInt& tower : state.inputs) {
+        const std::vector<int> rings = RingsOf(tower);
+        if (SizeOf(rings) > kTowerHeight) throw FormatError("a tower has {} rings", rings.size());
+        for (const int color : rings) {
+            if (!CanShowColor(color)) throw FormatError("there is no colour {}", color);
+        }
+    }
+}
+
+/// Undo and retry lead back to earlier states, so those count as much as the last.
+void SortingGameBoard::RequirePlayable(const GameData& game) const {
+    const auto require = [&](const Level& state) {
+        RequirePlayable(state);
+        if (!game.moreTubeAdded && !RingsOf(state.inputs.back()).empty()) {
+            throw FormatError("it has rings on a spare tower that was never granted");
+        }
+    };
+    require(game.startState);
+    std::ranges::for_each(game.states, require);
+}
+
+std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state) const {
+    const int count = SizeOf(state.inputs) - (Game().moreTubeAdded ? 0 : 1);
+    cameraSetup->Setup(count);
+    std::vector<std::vector<int>> towers;
+    for (int i = 0; i < count; ++i) towers.push_back(RingsOf(At(state.inputs, i)));
+    return towers;
+}
+
+Level SortingGameBoard::StateOf(std::vector<ArrayInt> towers) const {
+    if (!Game().moreTubeAdded) towers.push_back(EmptyTower());
+    return {std::move(towers)};
+}
+
+bool SortingGameBoard::UndoUnless(bool isBusy) {
+    if (isBusy) {
+        ScreenRoot::Instance->popupMessage->ShowMessage("waiting for tubes finished");
+        return false;
+    }
+    GameData& game = Game();
+    if (game.nUndo <= 0 || !game.TakeOutLastState()) return false;
+    --game.nUndo;
+    Save();
+    InitData(game.GetLastState());
+    GameRoot::Instance->UpdateHintAndUndo();
+    return true;
+}
+
+Subscription SortingGameBoard::EachFrameOfPlay(Action step) {
+    return Streams::EveryFrame()
+        .Where([] { return !GameRoot::Kernel().pause.Value(); })
+        .Subscribe(std::move(step));
+}
+
+Vec2 SortingGameBoard::PointerPosition() const {
+    return inputCamera->ScreenToWorldPoint(Use<Input>().PointerPosition());
+}
+
+bool SortingGameBoard::IsPressed() {
+    return Use<Input>().WasPressed() && !ScreenRoot::Instance->IsAnyPopupOrDialogShow() &&
+           !Widgets::IsPointerOverInterface();
+}
+
+}  // namespace quoits
