@@ -1,0 +1,132 @@
+#include "engine/reflect/json.h"
+#include "game_support/game_test.h"
+#include "gameplay/ring_sort_board.h"
+
+namespace quoits {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SavedGameTest : public GameTest {
+protected:
+    /// All that the player would miss.
+    static std::string Progress() {
+        const GameState state = State();
+        return fmt::format("level {}, {} undos, {} hints, {}", state.level, state.undos, state.hints,
+                           ToJson(state.towers));
+    }
+
+    /// Kills the game at each operation on the disk that `action` causes, in turn, and gives what each next
+    /// start found, without repeats. `arrange` launches the game and brings it to just before the action.
+    std::vector<std::string> OutcomesOfKills(const Action& arrange, const Action& action) {
+        std::vector<std::string> outcomes;
+        for (int operation = 1;; ++operation) {
+            arrange();
+            TheDisk().Inject(MemoryDisk::Fault::Die, operation);
+            action();
+            StopEngine();
+            const bool struck = TheDisk().Mend();
+            RelaunchAfterKill();
+            if (outcomes.empty() || outcomes.back() != Progress()) outcomes.push_back(Progress());
+            if (!struck) return outcomes;
+        }
+    }
+
+    static std::string FreshLevel(int index) {
+        return fmt::format("level {}, 5 undos, 1 hints, {}", index, ToJson(ListedLevel(index)));
+    }
+
+    const Towers kOneMoveLeft{{1, 1, 1}, {1}};
+};
+
+TEST_F(SavedGameTest, AResumedGameHasItsBoardItsCountsAndItsHistory) {
+    LaunchAt(20, Towers{{1, 2, 3}, {}, {}});
+    Move(0, 1);
+    Move(0, 2);
+    Tap("btn_Undo");
+    const std::string before = Progress();
+    RelaunchAfterKill();
+    EXPECT_EQ(Progress(), before);
+    Tap("btn_Undo");
+    EXPECT_EQ(Progress(), "level 20, 3 undos, 1 hints, [[1,2,3],[],[]]");
+}
+
+TEST_F(SavedGameTest, AKillLeavesAMoveAndItsHintBothMadeOrBothUnmade) {
+    const auto arrange = [this] {
+        LaunchAt(20, Towers{{1, 2}, {3}});
+        Tap("btn_Hint");
+    };
+    EXPECT_THAT(
+        OutcomesOfKills(arrange, [this] { Move(0, 1); }),
+        ElementsAre("level 20, 5 undos, 1 hints, [[1,2],[3]]", "level 20, 5 undos, 0 hints, [[1],[3,2]]"));
+}
+
+TEST_F(SavedGameTest, AKillDuringTheWinningMoveNeverLosesMoreThanThatMove) {
+    EXPECT_THAT(OutcomesOfKills([this] { LaunchAt(20, kOneMoveLeft); }, [this] { Move(0, 1); }),
+                ElementsAre("level 20, 5 undos, 1 hints, [[1,1,1],[1]]",
+                            "level 20, 5 undos, 1 hints, [[],[1,1,1,1]]", FreshLevel(21)));
+}
+
+TEST_F(SavedGameTest, AResumedBoardThatIsSolvedIsWon) {
+    LaunchAt(20, kOneMoveLeft);
+    StartMove(0, 1);
+    RelaunchAfterKill();
+    WaitForWinPopup();
+    Press("btn_NextGame");
+    EXPECT_EQ(Progress(), FreshLevel(21));
+}
+
+TEST_F(SavedGameTest, AKillDuringAChangeOfLevelNeitherSkipsNorRepeatsOne) {
+    const auto win = [this] {
+        LaunchAt(20, kOneMoveLeft);
+        WinLevel();
+    };
+    EXPECT_THAT(OutcomesOfKills(win, [this] { Press("btn_NextGame"); }), ElementsAre(FreshLevel(21)));
+}
+
+TEST_F(SavedGameTest, NorDoesOneDuringTheStartThatFindsAWonGame) {
+    const auto win = [this] {
+        LaunchAt(20, kOneMoveLeft);
+        Move(0, 1);
+        RestartAfterKill();
+    };
+    EXPECT_THAT(OutcomesOfKills(win, [this] { Launch(); }), ElementsAre(FreshLevel(21)));
+}
+
+TEST_F(SavedGameTest, AKillDuringAChangeOfLevelNeverLeavesAnotherLevelsBoard) {
+    const auto goBack = [] { SubjectController::OnGameActionEvent->OnNext(GameActionEvent::PreviousGame); };
+    EXPECT_THAT(OutcomesOfKills([this] { LaunchAt(20, kOneMoveLeft); }, goBack),
+                ElementsAre("level 20, 5 undos, 1 hints, [[1,1,1],[1]]", FreshLevel(19)));
+}
+
+TEST_F(SavedGameTest, AGameThatTheBoardCannotPlayIsLoggedAndIgnored) {
+    const auto withState = [](Level state) {
+        GameData game = GameOf({{1, 2}, {}});
+        game.states = {std::move(state), game.startState};
+        game.won = true;
+        return ToJson(game);
+    };
+    const std::string damaged[] = {
+        "{oops",
+        "[]",
+        R"({"won": true})",
+        ToJson(GameOf({})),
+        ToJson(GameOf(Towers(15, {1}))),
+        withState(GameOf({{12}, {}}).startState),
+        withState(GameOf({{1, 1, 1, 1, 1}, {}}).startState),
+        withState({{ArrayInt(1, 0, 0, 0), EmptyTower(), ArrayInt(2, 0, 0, 0)}}),
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        StartAfresh();
+        StoreLevel(20);
+        StoreGame(text);
+        Launch();
+        EXPECT_EQ(Progress(), FreshLevel(20));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SavedGame is ignored")));
+    }
+}
+
+}  // namespace
+}  // namespace quoits
