@@ -94,6 +94,7 @@ Routine IntroSceneLoader::ProgressIntro(float time) {
         OpenPlayScreen();
     }
     StoredSettings::SetInt("played", 1);
+    *FPSDisplay::thisTime = static_cast<float>(Time::Now());
 }
 
 Routine IntroSceneLoader::FillPast(float mark, float time) {

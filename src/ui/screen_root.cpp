@@ -39,7 +39,6 @@ void ScreenRoot::Register() {
     Instance = this;
     ScreenLocator().DeactiveAll();
     Use<EngineAnalytics>().CustomEvent("TEST");
-    Use<EngineAnalytics>().CustomEvent("TEST");
 }
 
 void ScreenRoot::OnKernelLoaded() {

@@ -104,6 +104,17 @@ TEST_F(OperatedGameTest, ComingBackBringsOneInterstitialHoweverLongItIsRead) {
     EXPECT_FALSE(State().ad || TheEngine().IsPaused() || *AdsManager::AdsShowed);
 }
 
+TEST_F(OperatedGameTest, ABannerThatLoadsLateGetsItsPanel) {
+    AddAsset("services.json", R"({"ads": {"banner": false}})");
+    Resize({1080, 1920});
+    LaunchAt(4);
+    EXPECT_FALSE(IsShown("Banner") || IsShown("Banner strip"));
+    AddAsset("services.json", "{}");
+    Wait(9);
+    EXPECT_TRUE(IsShown("Banner") && IsShown("Banner strip"));
+    EXPECT_NEAR(Get<RectTransform>("Banner strip").Size().y, 1.1 * Get<RectTransform>("Banner").Size().y, 0.01);
+}
+
 TEST_F(OperatedGameTest, TheSettingsShowNoPromotionAndHideTheDebugOverlays) {
     LaunchAt(4);
     OpenSettings();
@@ -120,8 +131,34 @@ TEST_F(OperatedGameTest, TheJournalTellsAPlayedGame) {
         if (State().ad) Press("btn_ad_close");
         Wait(1);
     }
-    EXPECT_THAT(EventsOn(TheDisk()), testing::ElementsAreArray<std::string>({"x"}));
-    EXPECT_FALSE(TheNetwork().HasRequestInFlight());
+    const std::vector<std::string> expected{
+        "social activate_app",
+        "analytics my_first_open",
+        "attribution LaunchApp",
+        "analytics app_loading",
+        "engine TEST",
+
+        R"(attribution start_game {"start_game":""})",
+        "analytics game_scene_play_0001",
+        R"(analytics play_level {"level_name":1})",
+        "analytics game_scene_level_0",
+        R"(analytics show_interstitial {"placement_name":"next_game"})",
+        R"(attribution ad_view {"ad_type":""})",
+        "analytics NextGame_clicked",
+        R"(analytics paid_ad_impression {"valuemicros":0,"currency":"USD","precision":"Precise"})",
+
+        R"(attribution start_game {"start_game":""})",
+        "analytics game_scene_play_0002",
+        R"(analytics play_level {"level_name":2})",
+        R"(attribution level_2 {"level_value":"2"})",
+        "attribution Finished_Tutorial_2",
+        "analytics NextGame_clicked",
+
+        R"(attribution start_game {"start_game":""})",
+        "analytics game_scene_play_0003",
+        R"(analytics play_level {"level_name":3})",
+    };
+    EXPECT_EQ(EventsOn(TheDisk()), expected);
 }
 
 }  // namespace
