@@ -19,6 +19,15 @@ namespace quoits {
 
 QUOITS_TYPE(SortingGameBoard, BaseView, inputCamera, cameraSetup);
 
+namespace {
+
+auto& Required(auto& game) {
+    if (!game) throw Error("no game is in play");
+    return *game;
+}
+
+}  // namespace
+
 void SortingGameBoard::OnKernelLoaded() {
     BaseView::OnKernelLoaded();
     _inputHandle.Dispose();
@@ -50,12 +59,11 @@ void SortingGameBoard::ClearGameData() {
 }
 
 GameData& SortingGameBoard::Game() {
-    if (!CurrentGameData) throw Error("no game is in play");
-    return *CurrentGameData;
+    return Required(CurrentGameData);
 }
 
 const GameData& SortingGameBoard::Game() const {
-    return const_cast<SortingGameBoard&>(*this).Game();
+    return Required(CurrentGameData);
 }
 
 void SortingGameBoard::AddCurrentState() {
