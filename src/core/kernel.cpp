@@ -8,6 +8,8 @@
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "foundation/dates.h"
+#include "foundation/picking.h"
+#include "ui/screen_root.h"
 
 namespace quoits {
 namespace {
@@ -134,6 +136,10 @@ LazyServiceLocator<SingletonBehaviour>& ServiceManager::ServiceLocator() {
 
 Vec3 LocationManager::GetCanvasPosition(LocationEnum key) const {
     return GetCanvasPosition(WorldPosition(key));
+}
+
+Vec3 LocationManager::GetCanvasPosition(Vec3 worldPosition) {
+    return VarnExtensions::WorldToUISpace(*ScreenRoot::Instance->canvas, worldPosition);
 }
 
 Vec3 LocationManager::GetRelativeLocalPosition(LocationEnum key, const Transform& parent) const {
