@@ -13,7 +13,7 @@ Routine MoveIn(Space space, Transform& transform, Vec3 destination, float speed,
                std::optional<AnimationCurve> curve) {
     const Vec3 start = PositionIn(space, transform);
     const float duration = glm::distance(Vec2(start), Vec2(destination)) * speed;
-    for (float elapsed = 0; elapsed < duration;) {
+    for (float elapsed = 0; duration > 0 && !Time::Reached(elapsed, duration);) {
         elapsed += Time::Delta();
         const float time = elapsed / duration;
         SetPositionIn(space, transform, Lerp(start, destination, curve ? curve->Evaluate(time) : time));

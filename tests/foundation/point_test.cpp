@@ -9,6 +9,7 @@
 #include "foundation/point_extensions.h"
 #include "foundation/point_lines.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace quoits {
 namespace {
@@ -18,11 +19,6 @@ using namespace PointExtension;
 using testing::ElementsAre;
 using Cells = std::vector<Point>;
 using Points = EngineTest;
-
-MATCHER_P2(IsAt, x, y, "") {
-    *result_listener << ToText(arg);
-    return glm::distance(arg, Vec3(x, y, 0)) < 1e-4F;
-}
 
 TEST_F(Points, EqualPointsFindEachOtherInASet) {
     const std::unordered_set<Point> set{{2, 3}};
