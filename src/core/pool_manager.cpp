@@ -33,6 +33,7 @@ void AddPool(std::map<Key, ViewPool<T>>& pools, Key key, Ref<T> itemTemplate, Tr
 
 void TransientView::OnRent() {
     BasePoolItem::OnRent();
+    CancelInvoke("Return");  // Left over if it was returned early the last time.
     if (ReturnsByItself()) InvokeAfter("Return", DestroyAfter);
     if (RxAnimator) RxAnimator->Animator_InThenOut();
 }

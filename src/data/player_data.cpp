@@ -86,14 +86,16 @@ std::filesystem::path ReactivePlayerData::FilePath() {
 
 ReactivePlayerData ReactivePlayerData::Load() {
     ReactivePlayerData record;
-    const int unlocked = std::clamp(DatabaseLoader::MyGameSettings().unlockAllLevel, 0, LevelLoader::TotalLevel);
+    const int unlocked =
+        std::clamp(DatabaseLoader::MyGameSettings().unlockAllLevel, 0, LevelLoader::TotalLevel);
     record.LevelProgress.LevelStarList.assign(unlocked, LevelProgress::kMaxStars);
 
     const bool isNewPlayer = !kPlayerFile.Read(Value::Of(record));
     record.Validate();
     if (isNewPlayer) {
         // Not through `Claim`: a badge that it refreshed would ask for the record that is being made.
-        for (const Product& gift : DatabaseLoader::InitData().Data) record.AddToHoldings(gift.ConvertRandom());
+        for (const Product& gift : DatabaseLoader::InitData().Data)
+            record.AddToHoldings(gift.ConvertRandom());
     }
     return record;
 }
@@ -118,8 +120,9 @@ void ReactivePlayerData::Register() {
         }
     }));
     LoadCalculateData();
-    _subscriptions.Add(PlayerDataController::EventAggregator().GetEvent<RemoteConfigFetchCompleted>().Subscribe(
-        [](const auto&) { PlayerDataController::EventAggregator().Publish(RemoteConfigEventLoaded{}); }));
+    _subscriptions.Add(
+        PlayerDataController::EventAggregator().GetEvent<RemoteConfigFetchCompleted>().Subscribe(
+            [](const auto&) { PlayerDataController::EventAggregator().Publish(RemoteConfigEventLoaded{}); }));
 }
 
 void ReactivePlayerData::LoadCalculateData() {
@@ -187,7 +190,8 @@ bool ReactivePlayerData::IsAffordable(const Product& price) const {
         case Quantity::RequiredAction: throw NotAPrice(price);
         case Quantity::Condition: return IsConditionMet(price);
         case Quantity::FragmentPlane: return PlayerInventory.GetPlaneFragment(price.index) >= price.amount;
-        case Quantity::FragmentSupport: return PlayerInventory.GetSupportFragment(price.index) >= price.amount;
+        case Quantity::FragmentSupport:
+            return PlayerInventory.GetSupportFragment(price.index) >= price.amount;
         default: return GetInventory(price.quantity, price.index) >= price.amount;
     }
 }
@@ -253,7 +257,7 @@ void ReactivePlayerData::AddToHoldings(const Product& product) {
 }
 
 void ReactivePlayerData::CountSpend(const Product& spent) {
-    if (spent.quantity != Quantity::Gold && spent.quantity != Quantity::Gem) return;
+    if (!spent.IsCurrency()) return;
     const int counter = AsInt(spent.quantity == Quantity::Gold ? QuestEnum::SpendGold : QuestEnum::SpendGem);
     Add(AchievementData, counter, -spent.amount);
     Add(PlayerDataController::PlayerDailyData().DailyQuestData, counter, -spent.amount);

@@ -81,6 +81,7 @@ struct Product {
     void MultipleReward(int multiple, bool claim);
     /// The name that the player sees; empty for a kind without one.
     std::string GetName() const;
+    bool IsCurrency() const { return quantity == Quantity::Gold || quantity == Quantity::Gem; }
 
     bool operator==(const Product&) const = default;
 };

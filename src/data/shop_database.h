@@ -10,6 +10,7 @@
 #include "data/ads_item.h"
 #include "data/product.h"
 #include "data/trade.h"
+#include "engine/reflect/enum.h"
 #include "engine/render/sprite.h"
 
 namespace quoits {
@@ -41,6 +42,8 @@ struct IapShopItem {
     const ProductWithParameter* Product() const { return products.size() == 1 ? &products.front() : nullptr; }
     /// False for every stock type there is.
     bool IsEnable() const;
+    /// Defined beside the `Purchaser`, which it asks.
+    std::string GetPriceText() const;
     /// Items have no picture of their own.
     Sprite GetImageSprite() const { return {}; }
 
@@ -98,6 +101,14 @@ struct ShopDatabase {
     const IapShopItem* GetItem(StoreProductKey key) const;
     const SubsciptionItem* GetItem(SubscriptionKey key) const;
     const AdsItem* GetItem(AdsItemKey key) const;
+
+    /// The same, but raises `MissingKeyError` in place of null.
+    template <class Key>
+    const auto& RequireItem(Key key) const {
+        const auto* item = GetItem(key);
+        if (item == nullptr) throw MissingKeyError("the catalogue has no {}", EnumName(key));
+        return *item;
+    }
 
     /// None when there is no exchange with that key.
     std::optional<Trade> GetTrade(ExchangeItemKey key, int exchangeIndex, int stockIndex) const;

@@ -32,7 +32,8 @@ Trade::Trade(std::vector<quoits::Product> prices, std::vector<quoits::Product> p
 Trade::Trade(std::vector<quoits::Product> prices, const quoits::Product& product)
     : Trade(std::move(prices), std::vector{product}) {}
 
-Trade::Trade(const quoits::Product& price, const quoits::Product& product) : Trade(std::vector{price}, product) {}
+Trade::Trade(const quoits::Product& price, const quoits::Product& product)
+    : Trade(std::vector{price}, product) {}
 
 Trade::Trade(const quoits::Product& price) : Trade(std::vector{price}, std::vector<quoits::Product>()) {}
 
@@ -66,15 +67,16 @@ std::optional<std::vector<ClaimedProduct>> Trade::SpendAndClaim() const {
 
 bool Trade::IsSpendMoney() const {
     if (Prices.size() != 1 || Products.empty()) return false;
-    return Prices.front().quantity == Quantity::Gold || Prices.front().quantity == Quantity::Gem;
+    return Prices.front().IsCurrency();
 }
 
 void Trade::CheckLogSpendMoney() const {
     if (!IsSpendMoney()) return;
     const quoits::Product& price = Prices.front();
     const quoits::Product& bought = Products.front();
-    AnalyticsController::EventSpendVirtualCurrency(fmt::format("{0}_{1}", EnumName(bought.quantity), bought.index),
-                                                   price.amount, price.quantity == Quantity::Gold ? "gold" : "gem");
+    AnalyticsController::EventSpendVirtualCurrency(
+        fmt::format("{0}_{1}", EnumName(bought.quantity), bought.index), price.amount,
+        price.quantity == Quantity::Gold ? "gold" : "gem");
 }
 
 Trade ExchangeData::GetPrice(int stock) const {

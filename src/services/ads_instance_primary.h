@@ -42,6 +42,8 @@ private:
 
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
+    /// A reward that has been earned is not lost with an ad that is still open.
+    void OnQuit() override { OnPause(false); }
 
     void SetupNetwork();
     void HandleInitCompleteAction();

@@ -12,10 +12,6 @@
 namespace quoits {
 namespace {
 
-bool IsCurrency(const Product& product) {
-    return product.quantity == Quantity::Gold || product.quantity == Quantity::Gem;
-}
-
 void AcceptOffer() {
     RxAudioManager::AudioClickButton();
     Log::Info("Show shop iap dialog");
@@ -67,7 +63,7 @@ void MyDialogController::ShowReward(const ClaimedProduct& product, bool doubled)
 }
 
 void MyDialogController::ShowReward(const std::vector<ClaimedProduct>& products, bool doubled) {
-    if (products.size() != 1 || !IsCurrency(products.front())) {
+    if (products.size() != 1 || !products.front().IsCurrency()) {
         GetScreen<DialogRewards>()->Show(products, doubled);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/popup_displayer.h"
 
 #include "data/player_data_controller.h"
+#include "economy/subscriptions.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "ui/screen_root.h"
@@ -38,6 +39,7 @@ void PopupDisplayer::CheckShow() const {
 void PopupDisplayer::Check(SubscriptionKey key) const {
     if (!PlayerDataController::IsSubscriptionReceivable(key)) return;
     SessionData().SubscriptionRewardShowed.SetItem(static_cast<int>(key), true);
+    ScreenRoot::Instance->ShowPopup<SubcriptionRewardManagerPopup>(1, false)->Show(key);
 }
 
 }  // namespace quoits

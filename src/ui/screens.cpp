@@ -2,6 +2,7 @@
 
 #include "animation/base_rx_animator.h"
 #include "core/messages.h"
+#include "economy/notify_checker.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "gameplay/game_root.h"
@@ -16,8 +17,8 @@ constexpr int kShowingsBeforeRating = 4;
 
 }  // namespace
 
-QUOITS_TYPE(BaseScreen, BaseView, IsActive, UseTopBar, InAnims, OutAnims, ReloadOnShowBindingActions,
-            Actives);
+QUOITS_TYPE(BaseScreen, BaseView, IsActive, UseTopBar, InAnims, OutAnims, NotifyCheckers,
+            ReloadOnShowBindingActions, Actives);
 QUOITS_TYPE(MenuScreen, BaseScreen, count);
 QUOITS_TYPE(PlayScreen, BaseScreen);
 QUOITS_TYPE(UpgradeScreen, BaseScreen);
@@ -54,7 +55,9 @@ void BaseScreen::OnShow() {
     for (const Ref<BaseBindingAction>& action : ReloadOnShowBindingActions) action->OnShow(false);
 }
 
-void BaseScreen::CheckBadges() const {}
+void BaseScreen::CheckBadges() const {
+    for (const Ref<NotifyChecker>& badge : NotifyCheckers) badge->CheckNotify();
+}
 
 void BaseScreen::DriveActives() const {
     for (const Ref<BaseToggleBindingAction>& action : Actives) action->OnChanged(IsActive.Value());

@@ -16,6 +16,15 @@ using PlayerDataController::PlayerData;
 using testing::ElementsAre;
 using ShopDatabaseTest = KernelTest;
 
+struct GameWithSpareTower final : BaseGameRoot {
+    bool AdsConditionValid(CustomAdsCondition condition) const override {
+        return condition == CustomAdsCondition::None;
+    }
+    void OnGameActionEventHandler(GameActionEvent) override {}
+    void OnProductActionHandler(ProductAction, int, int) override {}
+};
+QUOITS_TYPE(GameWithSpareTower, BaseGameRoot);
+
 TEST_F(ShopDatabaseTest, EachStockIsFilledAgainWithItsOwnPeriod) {
     std::vector<IapShopItem> items;
     for (const StockType type : {StockType::None, StockType::Daily, StockType::Weekly, StockType::LifeTime}) {
@@ -90,6 +99,30 @@ TEST_F(ShopDatabaseTest, UpdatingTheListGivesEveryKeyADescriptor) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Duplicate Deal1"));
     EXPECT_EQ(shop.storeProductDescriptors.size(), 47U);
     EXPECT_TRUE(std::ranges::is_sorted(shop.storeProductDescriptors, {}, &StoreProductDescriptor::key));
+}
+
+TEST_F(ShopDatabaseTest, AnAdItemGoesFromWatchingThroughWaitingAndReceivingToCompleted) {
+    using enum AdsRewardItemState;
+    LoadScene(R"([{"name": "Game", "components": {"GameWithSpareTower": {}}}])");
+    ShopDatabase shop{
+        .adsItems = {
+            {.key = AdsItemKey::SpaceBox2, .countDownType = AdsItemCountDownType::Daily, .timesToClaim = 2}}};
+    AdsItem& item = shop.adsItems.front();
+    const int key = static_cast<int>(item.key);
+    const auto state = [&] { return item.GetState(CustomAdsCondition::None); };
+    EXPECT_EQ(state(), ReadyToWatchAds);
+    EXPECT_EQ(item.GetState(CustomAdsCondition::MoreTubeAdded), CustomConditionNotValid);
+
+    item.SetNextAdTime(TheClock().Now() + 1s);
+    EXPECT_EQ(state(), WaitingForTimeCondition);
+    item.AdsRewardCounter().SetItem(key, 2);
+    EXPECT_TRUE(shop.IsAnySpaceBoxReceivable() && !shop.IsAnyGalaxyBoxReceivable());
+    item.AdsRewardTaken().SetItem(key, 1);
+    EXPECT_EQ(state(), Completed);
+
+    item.countDownType = AdsItemCountDownType::Unlimited;
+    item.AdsRewardTaken().SetItem(key, 1);
+    EXPECT_EQ(state(), ReadyToWatchAds);
 }
 
 TEST_F(ShopDatabaseTest, AnAdItemKeepsItsWaitInTicksFromTheYearOne) {
