@@ -18,7 +18,7 @@ TEST_F(RxSequenceAnimatorTest, PlaysEveryKindOfStepInTurn) {
     LoadScene(R"([{"name": "Guide", "transform": {"position": [100, 0]}, "children": [
         {"name": "Ripple", "active": false},
         {"name": "It", "components": {"SpriteRenderer": {},
-            "ChangeSpriteBooleanActionScript": {"Target": ".", "SpriteOn": "art/guide/tap.svg"},
+            "ChangeSpriteBooleanActionScript": {"Target": ".", "SpriteOn": "art/guide/halo.svg"},
             "RxSequenceAnimator": {"Targets": ["Ripple"], "Scripts": ["."], "ScriptCustomPoint": [[0, 0], [105, 5]],
                 "Sequences": [
                     {"Action": "SetPosition", "Position": [1, 1], "DelayAfter": 0.2},

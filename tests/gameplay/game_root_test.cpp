@@ -141,8 +141,9 @@ TEST_F(GameRootTest, EveryWayOutOfThePausePopupResumes) {
         EXPECT_TRUE(State().paused);
         Press("btn_show_popup_Setting");
         Press("btn_show_popup_Policy");
-        Wait(0.5);
         EXPECT_EQ(State().popup, "PolicyPopup");
+        Press("btn_close");
+        EXPECT_EQ(State().popup, "SettingPopup");
         Press("btn_close");
         Press(way);
         EXPECT_FALSE(State().paused || State().popup);
