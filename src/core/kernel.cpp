@@ -110,9 +110,7 @@ void BaseKernel::LoadCurrentServerEpochData() const {
 }
 
 void BaseKernel::CountToNextDay() {
-    const DateTime now = Use<Clock>().Now();
-    const std::chrono::duration<double> left =
-        std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1) - now;
+    const std::chrono::duration<double> left = TimeLeftToday();
     Own(Streams::Timer(left.count()).Subscribe([this] {
         Guard([this] { OnNewDay(); });
         Own(Streams::Timer(kRestAfterMidnight).Subscribe([this] { CountToNextDay(); }));

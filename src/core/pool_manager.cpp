@@ -47,9 +47,9 @@ void HUDTextFx::SetText(std::string mess) const {
 }
 
 Ref<ViewPool<EffectEntityView>> PoolManager::GetEffectPool(EffectEnum key) {
-    if (key == EffectEnum::None) return {};
     const auto found = EffectPools.find(key);
     if (found != EffectPools.end()) return &found->second;
+    if (key == EffectEnum::None) return {};
     Log::Error("Not found pools for {}", EnumName(key));
     throw MissingKeyError("there is no pool of {}", EnumName(key));
 }

@@ -83,7 +83,7 @@ class PoolManager : public Component {
 public:
     static inline Ref<PoolManager> Instance;
 
-    /// Unset for `None`; any other key without a pool raises `MissingKeyError`.
+    /// A key without a pool raises `MissingKeyError`, except `None`, which gives an unset one.
     Ref<ViewPool<EffectEntityView>> GetEffectPool(EffectEnum key);
     /// The pools live as long as their scene, so there is nothing to clear.
     void ClearPool() {}

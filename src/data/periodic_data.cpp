@@ -35,6 +35,13 @@ std::vector<int> DrawRandomQuestIds() {
     return ids;
 }
 
+/// A file may be damaged, or older than the settings that it points into.
+void DropStrayIndices(ReactivePlayerDailyData& record) {
+    const std::vector<QuestDescriptor>& pool = DatabaseLoader::QuestDatabase().RandomDailyQuests;
+    std::erase_if(record.RandomQuestIds, [&pool](int id) { return !HasIndex(pool, id); });
+    record.OnlineGiftStep = std::max(record.OnlineGiftStep, 0);
+}
+
 /// The receivable ones lead, the last of them first; the taken ones come at the end.
 std::vector<QuestPlayerData> InOrderOfInterest(const std::vector<QuestPlayerData>& quests) {
     std::vector<QuestPlayerData> ordered;
@@ -57,7 +64,10 @@ bool ReactivePlayerDailyData::IsNewDay() {
 
 ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
     ReactivePlayerDailyData record;
-    if (!IsNewDay() && dailyFile.Read(Value::Of(record))) return record;
+    if (!IsNewDay() && dailyFile.Read(Value::Of(record))) {
+        DropStrayIndices(record);
+        return record;
+    }
     record.RandomQuestIds = DrawRandomQuestIds();
     dailyFile.Begin(Value::Of(record));
     return record;
@@ -88,7 +98,7 @@ std::vector<QuestPlayerData> ReactivePlayerDailyData::GetCurrentAchievement() co
     std::vector<QuestPlayerData> quests;
     for (const AchievementDescirptor& achievement : DatabaseLoader::QuestDatabase().Achievements) {
         const int counter = AsInt(achievement.QuestEnum);
-        const int step = player.AchievementChecker.Item(counter);
+        const int step = std::max(player.AchievementChecker.Item(counter), 0);
         quests.push_back({.Id = achievement.Id,
                           .Descriptor = achievement.GetQuestDescriptor(step),
                           .Current = player.AchievementData.Item(counter),

@@ -85,7 +85,8 @@ const AdsItem& AdsItemView::Data() const {
 }
 
 int AdsItemView::Watched() const {
-    return Data().AdsRewardCounter().Item(AsInt(key));
+    // A damaged record must not leave the player owing ads.
+    return std::max(Data().AdsRewardCounter().Item(AsInt(key)), 0);
 }
 
 int AdsItemView::Taken() const {
@@ -101,7 +102,9 @@ void AdsItemView::UpdateState() {
     VarnExtensions::OnChangedAll(stateBindings, AsInt(state));
     if (progressText) progressText->OnChanged(ProgressText());
     if (state == AdsRewardItemState::WaitingForTimeCondition && countDownView) {
-        countDownView->StartCountDown(Data().NextAdTime(), [self = Ref(this)] { self->UpdateState(); });
+        countDownView->StartCountDown(Data().NextAdTime(), [self = Ref(this)] {
+            if (self) self->UpdateState();
+        });
     }
 }
 
@@ -138,6 +141,8 @@ void AdsItemView::TakeReward() {
 }
 
 void AdsItemView::Announce() {
+    // An ad that is still open pays as the game quits, when the last save is over.
+    PlayerDataController::CheckSave();
     UpdateState();
     SubjectController::OnNotifyCheckerSubject->OnNext(NotifyEnum::All);
     for (const Ref<RxAnimator>& animator : onTakeReward) animator->Animator_InThenOut();

@@ -8,6 +8,7 @@
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "engine/widgets/label.h"
+#include "foundation/dates.h"
 #include "foundation/timing.h"
 
 namespace quoits {
@@ -28,10 +29,6 @@ constexpr double kRefreshInterval = 0.3333;
 
 Span TimeUntil(DateTime moment) {
     return std::max(moment - Use<Clock>().Now(), Span::zero());
-}
-
-DateTime NextMidnight() {
-    return std::chrono::floor<days>(Use<Clock>().Now()) + days(1);
 }
 
 std::string ClockText(Span span) {
@@ -55,7 +52,7 @@ void CountDownView::StartCountDown(DateTime countTo, Action action) {
 }
 
 void CountDownView::StartCountDownToNextDay(Action action) {
-    Aim(NextMidnight(), std::move(action));
+    Aim(Today() + days(1), std::move(action));
     _disposable = Own(Streams::Interval(1).Subscribe([this] { SetText(); }));
 }
 
@@ -77,7 +74,7 @@ void CountDownToNextDayScript::OnEnable() {
 }
 
 void CountDownToNextDayScript::SetLabelTime() const {
-    if (Object().IsActiveInHierarchy()) _txtResetIn->text = ClockText(TimeUntil(NextMidnight()));
+    if (Object().IsActiveInHierarchy()) _txtResetIn->text = ClockText(TimeLeftToday());
 }
 
 void CountDownOnlineGift::OnKernelLoaded() {

@@ -21,12 +21,21 @@ int DaysSinceNewYear(local_days day) {
 
 }  // namespace
 
+local_days Today() {
+    return DayOf(Use<Clock>().Now());
+}
+
+DateTime::duration TimeLeftToday() {
+    const DateTime now = Use<Clock>().Now();
+    return DayOf(now) + days(1) - now;
+}
+
 int VarnExtensions::GetEpochDate() {
-    return static_cast<int>(DayOf(Use<Clock>().Now()).time_since_epoch().count());
+    return static_cast<int>(Today().time_since_epoch().count());
 }
 
 int VarnExtensions::GetEpochWeek() {
-    const local_days today = DayOf(Use<Clock>().Now());
+    const local_days today = Today();
     const local_days thursday = today - (weekday(today) - std::chrono::Monday) + days(3);
     return DaysSinceNewYear(thursday) / 7 + 1;
 }

@@ -5,6 +5,13 @@
 #include "engine/ports/clock.h"
 
 namespace quoits {
+
+/// The local date, as the moment at which it began.
+std::chrono::local_days Today();
+
+/// Up to the next local midnight.
+DateTime::duration TimeLeftToday();
+
 namespace VarnExtensions {
 
 /// Today's day number: whole days from 1970-01-01 to the local date.

@@ -81,7 +81,7 @@ int VarnExtensions::RandomToInt(float n) {
 }
 
 bool VarnExtensions::GetByRate(float rate) {
-    return rate > 0 && RandomRange(0, kRateSteps) <= TruncateToInt(rate * kRateSteps);
+    return rate > 0 && RandomRange(0, kRateSteps) <= TruncateToInt(std::min(rate, 1.0F) * kRateSteps);
 }
 
 Vec2 VarnExtensions::GetRandomRangeVector2(float range) {

@@ -5,11 +5,12 @@
 #include "debug/ui_debug_log.h"
 #include "engine/ports/device.h"
 #include "engine/ports/notifications.h"
-#include "engine/ports/random.h"
 #include "engine/ports/stored_settings.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/json.h"
 #include "engine/text/format.h"
+#include "foundation/dates.h"
+#include "foundation/random_picks.h"
 #include "services/analytics_controller.h"
 
 namespace quoits {
@@ -17,6 +18,7 @@ namespace {
 
 namespace chrono = std::chrono;
 using namespace std::chrono_literals;
+using MyArrayExtensions::TakeRandom;
 
 constexpr double kInitDelay = 10;
 constexpr int kHourWithoutHistory = 20;
@@ -31,13 +33,8 @@ std::string HistoryKey(int runsAgo) {
     return fmt::format("startup_ago_session_{}", runsAgo);
 }
 
-chrono::local_days Today() {
-    return chrono::floor<chrono::days>(Use<Clock>().Now());
-}
-
 chrono::hh_mm_ss<DateTime::duration> TimeOfDay() {
-    const DateTime now = Use<Clock>().Now();
-    return chrono::hh_mm_ss(now - chrono::floor<chrono::days>(now));
+    return chrono::hh_mm_ss(chrono::days(1) - TimeLeftToday());
 }
 
 /// Today, if that is the day.
@@ -72,11 +69,6 @@ std::string TextOf(const Json& entry, const char* key) {
     const auto value = entry.find(key);
     if (value == entry.end() || value->is_null()) return {};
     return value->is_string() ? value->get<std::string>() : value->dump();
-}
-
-template <class List>
-const auto& AnyOf(const List& list) {
-    return At(list, RandomRange(0, SizeOf(list)));
 }
 
 }  // namespace
@@ -147,8 +139,9 @@ void NotificationSystem::GetNotificationData() {
     std::string json = AnalyticsController::GetStringValue(RemoteConfigKey::notifications_value);
     if (json.empty()) {
         const std::string language = Use<Device>().Language();
-        json = language == "ko" ? notifications_data_korea
-               : language == "ja" ? notifications_data_japan : notifications_data;
+        json = language == "ko"   ? notifications_data_korea
+               : language == "ja" ? notifications_data_japan
+                                  : notifications_data;
     }
     ParseJsonData(notifyItemInfoList, json);
 }
@@ -223,8 +216,8 @@ void NotificationSystem::SendRandomText(chrono::local_days day) const {
     constexpr chrono::minutes kWeekendTime = 16h;
     constexpr std::array kWeekdayTimes{8h + 30min, 20h + 30min};
     const bool isWeekend = chrono::weekday(day).iso_encoding() >= chrono::Saturday.iso_encoding();
-    const chrono::minutes time = isWeekend ? kWeekendTime : AnyOf(kWeekdayTimes);
-    SendNotification(AnyOf(notifyItemInfoList), SecondsUntil(day + time));
+    const chrono::minutes time = isWeekend ? kWeekendTime : TakeRandom(kWeekdayTimes);
+    SendNotification(TakeRandom(notifyItemInfoList), SecondsUntil(day + time));
 }
 
 void NotificationSystem::SendNotification(const NotifyItemInfo& text, std::int64_t delay) const {
@@ -239,7 +232,7 @@ void NotificationSystem::SendNotification(const NotifyItemInfo& text, std::int64
 void NotificationSystem::ScheduleLocalNotification(double seconds, std::string title, std::string content) {
     Use<NotificationScheduler>().Schedule(seconds, {.title = std::move(title),
                                                     .text = std::move(content),
-                                                    .smallIcon = AnyOf(kSmallIcons),
+                                                    .smallIcon = TakeRandom(kSmallIcons),
                                                     .smallIconColor = kSmallIconColor});
 }
 

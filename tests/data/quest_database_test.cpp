@@ -40,7 +40,8 @@ TEST_F(QuestDatabaseTest, ReceivableQuestsComeFirstAndTakenOnesLast) {
     ReactivePlayerDailyData& today = PlayerDailyData();
     today.RandomQuestIds = {2, 0};
     today.DailyQuestChecker.SetItem(0, true);
-    for (const QuestEnum quest : {QuestEnum::WatchAds, QuestEnum::SpendGold, QuestEnum::SpendGem, QuestEnum::OpenBox}) {
+    for (const QuestEnum quest :
+         {QuestEnum::WatchAds, QuestEnum::SpendGold, QuestEnum::SpendGem, QuestEnum::OpenBox}) {
         today.DailyQuestData.SetItem(AsInt(quest), 4);
     }
     const std::vector<QuestPlayerData> quests = today.GetCurrentDailyQuest();
@@ -61,6 +62,17 @@ TEST_F(QuestDatabaseTest, AnAchievementShowsItsCurrentStepAndThenStaysOnTheLast)
         EXPECT_EQ(std::tuple(shown.Id, shown.Descriptor.Condition, shown.Receivable(), shown.Checked),
                   std::tuple(7, goal, receivable, checked));
     }
+}
+
+TEST_F(QuestDatabaseTest, StoredIndicesThatPointNowhereArePassedOver) {
+    PlayerDailyData().RandomQuestIds = {-1, 2, 3};
+    PlayerDailyData().OnlineGiftStep = -1;
+    PlayerData().AchievementChecker.SetItem(AsInt(QuestEnum::SpendGem), -1);
+    PlayerDataController::CheckSave();
+    Restart();
+    EXPECT_EQ(PlayerDailyData().GetCurrentDailyQuest().size(), 4);
+    EXPECT_EQ(PlayerDailyData().GetCurrentAchievement().at(0).Descriptor.Condition, 10);
+    EXPECT_EQ(PlayerDailyData().OnlineGiftStep, 0);
 }
 
 TEST_F(QuestDatabaseTest, TheEditingAidsRewriteTheTables) {

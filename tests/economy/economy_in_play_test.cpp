@@ -60,6 +60,7 @@ TEST_F(EconomyInPlayTest, EachBoosterIsEarnedOnceByOneAdAndKept) {
 }
 
 TEST_F(EconomyInPlayTest, AdLeftEarlyEarnsNothingAndOneEarnedOutlivesTheWindow) {
+    CatalogueItem(AdsItemKey::MoreTube).products.emplace_back(Quantity::Gem, 3, 0, 1);
     WatchAd("btn_ad_MoreTube", 2);
     EXPECT_FALSE(State().spare);
 
@@ -67,6 +68,13 @@ TEST_F(EconomyInPlayTest, AdLeftEarlyEarnsNothingAndOneEarnedOutlivesTheWindow) 
     Tap("btn_ad_MoreTube");
     Wait(6);
     Relaunch();
+    EXPECT_TRUE(State().spare);
+    EXPECT_EQ(Gems(), 3);
+}
+
+TEST_F(EconomyInPlayTest, AdPaysThoughTheStoredCountIsNegative) {
+    CatalogueItem(AdsItemKey::MoreTube).AdsRewardCounter().DefaultValue = -1000;
+    WatchAd("btn_ad_MoreTube");
     EXPECT_TRUE(State().spare);
 }
 

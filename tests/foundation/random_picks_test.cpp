@@ -78,6 +78,7 @@ TEST_F(RandomPicks, CertaintiesAreCertain) {
     constexpr int kTries = 100'000;
     EXPECT_EQ(ShareOf([] { return GetByRate(0); }, kTries), 0);
     EXPECT_EQ(ShareOf([] { return GetByRate(1); }, kTries), 1);
+    EXPECT_TRUE(GetByRate(1e9F));
     EXPECT_EQ(ShareOf([] { return RandomToInt(2) == 2; }, kTries), 1);
 }
 
