@@ -26,20 +26,25 @@ Tween MoveScenePosition(Transform& transform, Vec3 to, float duration) {
                            : Tweens::LocalMove(transform, to, duration);
 }
 
-FadeTarget::FadeTarget(const SceneObject& object) {
+FadeTarget::FadeTarget(const SceneObject& object)
+    : FadeTarget(object.Find<CanvasGroup>(), object.Find<Image>(), object.Find<SpriteRenderer>(),
+                 object.Find<StyledLabel>(), object.Find<Label>()) {}
+
+FadeTarget::FadeTarget(Ref<CanvasGroup> group, Ref<Image> image, Ref<SpriteRenderer> renderer,
+                       Ref<StyledLabel> styled, Ref<Label> label) {
     const auto take = [this](Component& component, float& alpha) {
         _component = &component;
         _alpha = &alpha;
     };
-    if (auto* group = object.Find<CanvasGroup>()) {
+    if (group) {
         take(*group, group->alpha);
-    } else if (auto* image = object.Find<Image>()) {
+    } else if (image) {
         take(*image, image->color.a);
-    } else if (auto* renderer = object.Find<SpriteRenderer>()) {
+    } else if (renderer) {
         take(*renderer, renderer->color.a);
-    } else if (auto* styled = object.Find<StyledLabel>()) {
+    } else if (styled) {
         take(*styled, styled->color.a);
-    } else if (auto* label = object.Find<Label>()) {
+    } else if (label) {
         take(*label, label->color.a);
     }
 }

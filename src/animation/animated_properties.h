@@ -5,6 +5,12 @@
 
 namespace quoits {
 
+class CanvasGroup;
+class Image;
+class Label;
+class SpriteRenderer;
+class StyledLabel;
+
 /// The position as a scene writes it: the anchored one of an interface rectangle, which has no z, else the
 /// local one.
 Vec3 ScenePosition(const Transform& transform);
@@ -17,6 +23,9 @@ class FadeTarget {
 public:
     FadeTarget() = default;
     explicit FadeTarget(const SceneObject& object);
+    /// The first of these that is set, wherever it stands.
+    FadeTarget(Ref<CanvasGroup> group, Ref<Image> image, Ref<SpriteRenderer> renderer,
+               Ref<StyledLabel> styled, Ref<Label> label);
 
     /// 0 without a target.
     float Alpha() const;

@@ -26,7 +26,7 @@ public:
     Ref<BaseRxAnimator> NextInThenOut;
     /// Takes the reset pose on waking, unless it has been given a command by then.
     bool ResetOnStart = false;
-    /// The object is switched on when in starts and off when out ends.
+    /// Keeps the object hidden from the end of an out until the next in.
     bool DeactiveAfterOut = true;
     /// In plays the out routine, and out the in routine.
     bool Reverse = false;
@@ -57,7 +57,7 @@ public:
     virtual void Animator_InThenOut();
     /// Runs until `DestroyIdle`, or until it is started anew.
     virtual void Animator_InThenOutIdle();
-    /// Also resets the animator and switches its object off.
+    /// Leaves the object hidden, in the reset pose.
     void DestroyIdle();
 
     /// The call itself resets the animator (but not for out) and starts the others. The animator's own

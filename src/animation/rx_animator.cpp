@@ -6,6 +6,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
+#include "foundation/hierarchy.h"
 #include "ui/screen_root.h"
 
 namespace quoits {
@@ -147,7 +148,7 @@ void RxAnimator::RestartParticles() const {
 }
 
 void RxAnimator::HideParticles() const {
-    for (const Ref<ParticleEffect>& effect : onStartParticleSystems) effect->SetActive(false);
+    VarnExtensions::SetActiveAll(onStartParticleSystems, false);
 }
 
 void RxAnimator::PlayAfterInParticles() const {
@@ -221,8 +222,10 @@ void RxAnimator::StartMovingIn(WhenSoundStart soundMoment) {
     if (scale.on)
         play(Tweens::Scale(GetTransform(), _startScale, scale.time), scale, OnStartScale, OnFinishScale);
     if (fade.on) {
-        const Tween tween =
-            _fadeTarget.FadeTo(_startAlpha, fade.time).OnComplete([this] { SetTouchable(true); });
+        const Tween tween = _fadeTarget.FadeTo(_startAlpha, fade.time).OnComplete([this] {
+            // An out may have begun in the meantime.
+            if (State != RxAnimatorState::MovingOut) SetTouchable(true);
+        });
         play(tween, fade, OnStartFade, OnFinishFade);
     }
 }

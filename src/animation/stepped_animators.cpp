@@ -75,13 +75,7 @@ Routine RxResizeAnimator::Resize(Leg leg) {
     co_await Seconds{leg.delayAfter};
 }
 
-const bool RxImageFillAnimator::kDescribed =
-    (Description<RxImageFillAnimator, BaseRxAnimator>("RxImageFillAnimator")
-         .Field<&RxImageFillAnimator::_image>("_image")
-         .Field<&RxImageFillAnimator::FillTime>("FillTime")
-         .Field<&RxImageFillAnimator::DelayBefore>("DelayBefore")
-         .Field<&RxImageFillAnimator::DelayAfter>("DelayAfter"),
-     true);
+QUOITS_TYPE(RxImageFillAnimator, BaseRxAnimator, _image, FillTime, DelayBefore, DelayAfter);
 
 void RxImageFillAnimator::ResetAnimation(bool setActive) {
     BaseRxAnimator::ResetAnimation(setActive);

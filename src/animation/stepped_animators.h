@@ -47,9 +47,11 @@ private:
     Vec2 _originSize;
 };
 
-/// Fills the image on its object. With `Reverse` a reset fills it, and out empties it. It is never busy.
+/// Fills an image. With `Reverse` a reset fills it, and out empties it. It is never busy.
 class RxImageFillAnimator : public BaseRxAnimator {
 public:
+    /// The one on its own object when unset.
+    Ref<Image> _image;
     float FillTime = 3;
     float DelayBefore = 0;
     float DelayAfter = 0;
@@ -65,11 +67,6 @@ protected:
 
 private:
     void ShowProgress(float progress);
-
-    /// A scene may name another object's image here.
-    Ref<Image> _image;
-
-    static const bool kDescribed;
 };
 
 }  // namespace quoits

@@ -7,6 +7,7 @@
 #include "engine/ports/display.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
+#include "foundation/hierarchy.h"
 #include "ui/screen_adapters.h"
 
 namespace quoits {
@@ -46,7 +47,7 @@ void CameraSetup::Setup(int nTube, bool /*active*/) {
 }
 
 void CameraSetup::TestSetup(const CameraSetupData& input) {
-    for (const Ref<Transform>& slot : items) slot->SetActive(false);
+    VarnExtensions::SetActiveAll(items, false);
     targetCamera->orthographicSize = input.cameraSize;
 
     std::optional<Rect> board;

@@ -121,7 +121,7 @@ private:
 
     LevelCollection _levelCollection;
     LevelCollection _replaceLevel;
-    /// The energy tick of the level in play.
+    /// Adds energy while a level is being played.
     Subscription _timeCount;
     Subscription _winPopupDelay;
     /// The real time at which the level was loaded, or a retry was last counted.

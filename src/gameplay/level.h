@@ -46,7 +46,7 @@ struct SerializedLevel {
     /// Whether each colour has four rings or none.
     bool isValid() const;
     bool isFinish() const;
-    /// Whether the tower is full of one colour.
+    /// Whether it holds four rings that match.
     bool finish(int col) const;
     /// The colour of the first finished tower; 0 without one.
     int havedStacked() const;

@@ -6,6 +6,7 @@
 #include "data/player_data_controller.h"
 #include "engine/reflect/describe.h"
 #include "engine/tween/tween.h"
+#include "foundation/property_streams.h"
 #include "foundation/timing.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/bindings/tween_value_text.h"
@@ -41,7 +42,7 @@ void DialogAddCurrency::Show(const Product& product) {
 
     const int currency = static_cast<int>(product.quantity);
     for (const Ref<BaseRxAnimator>& animator : startAnimators) animator->Animator_In();
-    for (const Ref<BaseIndexBindingAction>& action : currencyBindingActions) action->OnChanged(currency);
+    VarnExtensions::OnChangedAll(currencyBindingActions, currency);
     At(currencyAnimators, currency)->Animator_InThenOut();
 }
 

@@ -7,22 +7,12 @@
 
 namespace quoits {
 
-enum class AnchorEnum { TOP, LEFT, RIGHT, BOTTOM, CENTER };
-BOOST_DESCRIBE_ENUM(AnchorEnum, TOP, LEFT, RIGHT, BOTTOM, CENTER)
+BOOST_DEFINE_ENUM_CLASS(AnchorEnum, TOP, LEFT, RIGHT, BOTTOM, CENTER)
 
 /// The edge at which a warning of something on its way in stands: the one nearer to it (`BorderX`,
 /// `BorderY`), or the one through which it comes.
-enum class WarningType {
-    None,
-    BorderX,
-    DirectionDown,
-    DirectionUp,
-    DirectionRightToLeft,
-    DirectionLeftToRight,
-    BorderY,
-};
-BOOST_DESCRIBE_ENUM(WarningType, None, BorderX, DirectionDown, DirectionUp, DirectionRightToLeft,
-                    DirectionLeftToRight, BorderY)
+BOOST_DEFINE_ENUM_CLASS(WarningType, None, BorderX, DirectionDown, DirectionUp, DirectionRightToLeft,
+                        DirectionLeftToRight, BorderY)
 
 /// Puts its object just inside an edge of what the main camera sees.
 class AnchorToScreenCorner : public Component {

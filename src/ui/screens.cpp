@@ -5,6 +5,7 @@
 #include "economy/notify_checker.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
+#include "foundation/property_streams.h"
 #include "gameplay/game_root.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
@@ -60,7 +61,7 @@ void BaseScreen::CheckBadges() const {
 }
 
 void BaseScreen::DriveActives() const {
-    for (const Ref<BaseToggleBindingAction>& action : Actives) action->OnChanged(IsActive.Value());
+    VarnExtensions::OnChangedAll(Actives, IsActive.Value());
 }
 
 void MenuScreen::OnShow() {

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "foundation/property_streams.h"
 #include "ui/bindings/index_actions.h"
 
 namespace quoits {
@@ -39,7 +40,7 @@ void RxButtonScript::SetInteractable(bool value) const {
 }
 
 void RxButtonScript::SetIndicate(bool b) const {
-    for (const Ref<BaseToggleBindingAction>& action : Indicates) action->OnChanged(b);
+    VarnExtensions::OnChangedAll(Indicates, b);
 }
 
 QUOITS_TYPE(UI_Toggle, Component, ActiveToggles, SizeChangeToggles, SpriteChangeToggles)

@@ -75,6 +75,16 @@ TEST_F(RxAnimatorTest, TheRestPoseEndsTheMotionAndTakesThePointerAgain) {
     EXPECT_TRUE(Get<CanvasGroup>("It").blocksRaycasts);
 }
 
+TEST_F(RxAnimatorTest, AFadeInThatEndsDuringAnOutDoesNotTakeThePointerAgain) {
+    Place(kAllChannels);
+    Animator().Animator_In();
+    Wait(0.8);
+    Animator().Animator_Out();
+    Wait(0.35);
+    ASSERT_TRUE(IsOn());
+    EXPECT_FALSE(Get<CanvasGroup>("It").blocksRaycasts);
+}
+
 TEST_F(RxAnimatorTest, AResetUndoesAnOutThatHasNoIn) {
     Place(R"("CanvasGroup": {}, "RxAnimator": {"moveOut": true, "scaleOut": true, "fadeOut": true})");
     EXPECT_TRUE(IsOn());
@@ -222,7 +232,7 @@ TEST_F(RxAnimatorTest, OthersGetEveryCommandButAreNotWaitedFor) {
     EXPECT_FALSE(IsOn("Slow"));
 
     Animator("Slow").Others = {&Animator()};
-    EXPECT_THAT(ErrorOf([] { Animator().Prepare(); }), HasSubstr("among its own Others"));
+    EXPECT_THAT(ErrorOf([] { Animator().Prepare(); }), HasSubstr("lead back"));
 }
 
 TEST_F(RxAnimatorTest, ReverseSwapsInAndOut) {

@@ -1,22 +1,10 @@
 #include "ui/bindings/binding_action.h"
 
+#include "animation/command_relay.h"
 #include "animation/rx_animator.h"
-#include "engine/base/error.h"
-#include "engine/base/scoped_value.h"
 #include "engine/reflect/describe.h"
 
 namespace quoits {
-namespace {
-
-/// Counts how often an action is inside its own chain. Once or twice is sound, since showing an object can
-/// reload an action on it; a chain that leads back into itself would go on until the stack overflowed.
-ScopedValue<int> EnterChain(const Component& action, int& depth) {
-    constexpr int kDeepest = 16;
-    if (depth == kDeepest) throw Error("the others of {} lead back to it", action.ToText());
-    return ScopedValue(depth, depth + 1);
-}
-
-}  // namespace
 
 QUOITS_TYPE(BaseBindingAction, BaseView, ReloadOnEnable).Operation<&BaseBindingAction::OnShow>("OnShow");
 QUOITS_TYPE(BaseIndexBindingAction, BaseBindingAction, others)

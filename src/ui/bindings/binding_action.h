@@ -5,7 +5,7 @@
 #include "core/view.h"
 #include "foundation/property_streams.h"
 
-// An action is one visible effect of a bound value. There is a family for each kind of value: an index, a
+// Actions make a bound value show, each in one way. There is a family for each kind of value: an index, a
 // flag and a fraction. A chain of `others` that leads back into itself raises an error when it is driven.
 
 namespace quoits {

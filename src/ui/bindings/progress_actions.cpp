@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "animation/animated_properties.h"
 #include "engine/base/error.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,21 +37,8 @@ void ProgressBlinkingBinding::OnChanged(float value) {
     const float phase = std::fmod(value, Interval);
     const float half = Interval / 2;
     const float t = std::fmod(phase, half) / half;
-    SetAlpha(phase < half ? Lerp(1.0F, MinAlpha, t) : Lerp(MinAlpha, 1.0F, t));
-}
-
-void ProgressBlinkingBinding::SetAlpha(float alpha) const {
-    if (canvasGroup) {
-        canvasGroup->alpha = alpha;
-    } else if (image) {
-        image->color.a = alpha;
-    } else if (spriteRenderer) {
-        spriteRenderer->color.a = alpha;
-    } else if (styledText) {
-        styledText->color.a = alpha;
-    } else if (text) {
-        text->color.a = alpha;
-    }
+    const float alpha = phase < half ? Lerp(1.0F, MinAlpha, t) : Lerp(MinAlpha, 1.0F, t);
+    FadeTarget(canvasGroup, image, spriteRenderer, styledText, text).SetAlpha(alpha);
 }
 
 }  // namespace quoits

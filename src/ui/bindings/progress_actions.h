@@ -45,9 +45,6 @@ public:
     Ref<Label> text;
 
     void OnChanged(float value) override;
-
-private:
-    void SetAlpha(float alpha) const;
 };
 
 }  // namespace quoits
