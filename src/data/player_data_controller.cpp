@@ -11,6 +11,7 @@
 #include "engine/ports/stored_settings.h"
 #include "foundation/dates.h"
 #include "foundation/numbers.h"
+#include "gameplay/campaign/level_loader.h"
 #include "ui/screen_root.h"
 
 namespace quoits::PlayerDataController {
@@ -29,7 +30,8 @@ Static<PlayerComputedData> computedData;
 
 /// The record is in place before it registers, since what that sets off may ask for it.
 template <class Record>
-Record& Registered(std::optional<Record>& held, Record (*make)() = [] { return Record(); }) {
+Record& Registered(
+    std::optional<Record>& held, Record (*make)() = [] { return Record(); }) {
     if (!held) held.emplace(make()).Register();
     return *held;
 }
@@ -159,6 +161,10 @@ SubcriptionStatus GetSubscriptionStatus(SubscriptionKey key) {
 
 void OnNextSubscription(SubscriptionKey key) {
     SubjectController::OnSubscription->OnNext(GetSubscriptionStatus(key));
+}
+
+LegacyLevel CurrentLevel() {
+    return LevelLoader::GetLevel(SessionData().CurrentLevel().Value());
 }
 
 bool IsFinishStage1() {

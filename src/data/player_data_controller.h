@@ -9,6 +9,7 @@
 namespace quoits {
 
 class IEventAggregator;
+class LegacyLevel;
 class MyDialogController;
 struct IapShopItem;
 
@@ -56,6 +57,8 @@ SubcriptionStatus GetSubscriptionStatus(SubscriptionKey key);
 /// Publishes the subscription's status.
 void OnNextSubscription(SubscriptionKey key);
 
+/// The campaign level of the session's stage, read anew.
+LegacyLevel CurrentLevel();
 /// Whether the player holds any campaign star.
 bool IsFinishStage1();
 /// Where today stands in the month of daily gifts. A month that is through starts again.

@@ -4,7 +4,8 @@
 
 namespace quoits {
 
-QUOITS_TYPE(EditorAssets, void, TileSize, Spacing, TileTextures, SpecialTextures, ColorConditions, Colors);
+QUOITS_TYPE(EditorAssets, void, Target, TileSize, Spacing, TileTextures, SpecialTextures, Samples,
+            ColorConditions, Colors);
 QUOITS_TYPE(EditorFunctionExecute, Component, InvokeAfter, MyEvent)
     .Operation<&EditorFunctionExecute::Execute>("Execute");
 QUOITS_TYPE(FindMissingScript, Component);

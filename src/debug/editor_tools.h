@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
+#include "gameplay/campaign/legacy_level.h"
 #include "ui/bindings/index_condition.h"
 
 // Aids for those who make scenes and levels.
@@ -15,10 +16,14 @@ namespace quoits {
 
 /// The settings of an editor for brick levels.
 struct EditorAssets {
+    /// The levels being edited.
+    LevelGroup Target;
     Vec2 TileSize{35, 35};
     Vec2 Spacing{3, 3};
     std::vector<Texture> TileTextures;
     std::vector<Texture> SpecialTextures;
+    /// The bricks to paint with.
+    std::vector<Brick> Samples;
     std::vector<ColorCondition> ColorConditions;
     std::vector<Color> Colors = DefaultColors();
 

@@ -157,9 +157,9 @@ void ScrollView::Clamp() {
 }
 
 void ScrollView::Announce() {
-    constexpr float kLeastChange = 1e-5F;
     const Vec2 position = NormalizedPosition();
-    if (_announced && glm::distance(position, *_announced) < kLeastChange) return;
+    // Compared exactly: of a very long list, the smallest share is several rows.
+    if (_announced == position) return;
     _announced = position;
     _changes.OnNext(position);
 }
