@@ -5,9 +5,15 @@
 #include "foundation/hierarchy.h"
 
 namespace quoits {
+namespace {
+
+constexpr void (ScrollContentResizer::*kFocusOnIndex)(int) const = &ScrollContentResizer::FocusOn;
+
+}  // namespace
 
 QUOITS_TYPE(ScrollContentResizer, Component, Focus, TestFocusOnTarget)
     .Operation<&ScrollContentResizer::Resize>("Resize")
+    .Operation<kFocusOnIndex>("FocusOn")
     .Operation<&ScrollContentResizer::TestFocusOn>("TestFocusOn");
 QUOITS_TYPE(UI_CustomGridLayout, Component, CustomGridSplits, LayoutGroups);
 

@@ -75,7 +75,7 @@ LegacyLevel LevelReader::create(const Grid<int>& codes, const Grid<int>& values)
             if (code <= 0) continue;
             const auto kind = std::ranges::find(kBrickKinds, code, &BrickKind::code);
             if (kind == kBrickKinds.end()) {
-                Log::Error("{} not handle {}", *level + 1, code);
+                Log::Error("{}not handle {}", *level + 1, code);
                 continue;
             }
             made.Bricks.push_back({.Point = {col, row + 1},

@@ -29,7 +29,7 @@ TEST_F(CampaignLevelsTest, TheSessionsStageIsReadFromItsText) {
 TEST_F(CampaignLevelsTest, FaultyTextsAreReported) {
     AddAsset("normal/mapdata7.txt", "11,1,0,0,0,0,0,0,0-1,1,0,0,0,0,0,0,0");
     EXPECT_EQ(LevelLoader::GetLevel(6).Bricks.size(), 1U);
-    EXPECT_THAT(TakeErrors(), ElementsAre("7 not handle 11"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("7not handle 11"));
     EXPECT_THROW(LevelLoader::GetLevel(7), Error);
     EXPECT_THROW(LevelReader::getLevel("1,0,0,0,0,0,0,0,0"), FormatError);
 }
