@@ -49,7 +49,7 @@ void RingSortBoard::Register() {
     _itemPool.emplace(towerTemplate, container, container);
     btnAddTube->SetActive(false);
     Own(cameraSetup->OnRearranged().Subscribe([this] {
-        PlaceTowers();
+        PlaceOnSlots(Towers());
         PlaceHand();
     }));
 }
@@ -77,30 +77,13 @@ void RingSortBoard::Clear() {
 void RingSortBoard::InitData(const Level& state) {
     Clear();
     for (std::vector<int>& rings : ArrangeSlots(state)) _itemPool->Rent()->SetupWater(std::move(rings));
-    PlaceTowers();
+    PlaceOnSlots(Towers());
     if (CanGuideFirstMove()) _tutorialStep = TutorialStep::PickFirst;
     CheckTut(nullptr, nullptr);
 }
 
-void RingSortBoard::PlaceTowers() const {
-    for (int slot = 0; const Ref<TowerView>& tower : Towers())
-        tower->SetParent(*At(cameraSetup->items, slot++));
-}
-
-Level RingSortBoard::GetCurrentState() const {
-    std::vector<ArrayInt> towers;
-    for (const Ref<TowerView>& tower : Towers()) towers.emplace_back(tower->GetValues());
-    return StateOf(std::move(towers));
-}
-
 bool RingSortBoard::AnyBusy() const {
     return std::ranges::any_of(Towers(), &TowerView::AnyBusy);
-}
-
-bool RingSortBoard::IsWin() const {
-    return !Towers().empty() && std::ranges::all_of(Towers(), [](const Ref<TowerView>& tower) {
-        return tower->IsFullAndSameColor() || !tower->ReadyToStartFill();
-    });
 }
 
 void RingSortBoard::TriggerWinFx() {

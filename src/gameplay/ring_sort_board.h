@@ -37,9 +37,9 @@ public:
     void Clear() override;
     void InitData(const Level& state) override;
     Subscription InputHandle() override;
-    Level GetCurrentState() const override;
+    Level GetCurrentState() const override { return StateOf(Towers()); }
     bool Undo() override { return UndoUnless(AnyBusy()); }
-    bool IsWin() const override;
+    bool IsWin() const override { return IsSorted(Towers()); }
     void TriggerWinFx() override;
     void StartGameEffect() override;
 
@@ -55,7 +55,6 @@ private:
     void OnKernelLoaded() override;
     bool CanShowColor(int color) const override;
 
-    void PlaceTowers() const;
     Ref<TowerView> TowerUnderPointer() const;
     void FreezeTowerUnderPointer() const;
     void OnTap(TowerView& tube);

@@ -113,9 +113,8 @@ std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state)
     return towers;
 }
 
-Level SortingGameBoard::StateOf(std::vector<ArrayInt> towers) const {
-    if (!Game().moreTubeAdded) towers.push_back(EmptyTower());
-    return {std::move(towers)};
+Transform& SortingGameBoard::Slot(int index) const {
+    return *At(cameraSetup->items, index);
 }
 
 bool SortingGameBoard::UndoUnless(bool isBusy) {

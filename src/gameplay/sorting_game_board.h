@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -62,7 +63,24 @@ protected:
     /// Sets the slots up for `state`, and gives the rings that belong on each.
     std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
     /// The state of a board that shows these towers.
-    Level StateOf(std::vector<ArrayInt> towers) const;
+    template <class Tower>
+    Level StateOf(const std::vector<Ref<Tower>>& towers) const {
+        Level state;
+        for (const Ref<Tower>& tower : towers) state.inputs.emplace_back(tower->GetValues());
+        if (!Game().moreTubeAdded) state.inputs.push_back(EmptyTower());
+        return state;
+    }
+    /// Whether there are towers, and each is finished or empty.
+    template <class Tower>
+    static bool IsSorted(const std::vector<Ref<Tower>>& towers) {
+        return !towers.empty() && std::ranges::all_of(towers, [](const Ref<Tower>& tower) {
+            return tower->IsFullAndSameColor() || tower->GetValues().empty();
+        });
+    }
+    template <class Tower>
+    void PlaceOnSlots(const std::vector<Ref<Tower>>& towers) const {
+        for (int index = 0; const Ref<Tower>& tower : towers) tower->SetParent(Slot(index++));
+    }
     /// All of `Undo` but for the test of whether anything is moving, whose answer is `isBusy`.
     bool UndoUnless(bool isBusy);
     /// Calls `step` in each frame in which play is not paused.
@@ -74,6 +92,7 @@ protected:
 
 private:
     void RequirePlayable(const GameData& game) const;
+    Transform& Slot(int index) const;
 
     Subscription _inputHandle;
 };

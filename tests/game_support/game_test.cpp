@@ -112,7 +112,7 @@ void GameTest::Move(int from, int to) {
 }
 
 void GameTest::WaitUntilStill() {
-    WaitUntil(*this, "the rings to land", [] { return !TheBoard().AnyBusy(); });
+    WaitUntil(*this, "the rings to land", [] { return !State().busy; });
 }
 
 void GameTest::Press(std::string_view name) {

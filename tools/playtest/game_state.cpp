@@ -9,6 +9,7 @@
 #include "engine/scene/collider.h"
 #include "gameplay/game_root.h"
 #include "gameplay/ring_sort_board.h"
+#include "gameplay/water/water_sort_game_board.h"
 #include "ui/dialog_controller.h"
 #include "ui/screen_root.h"
 
@@ -37,17 +38,18 @@ void ReadShell(const ScreenRoot& shell, GameState& state) {
     }
 }
 
-Rect ScreenRectOf(const TowerView& tower) {
-    const BoxCollider2D& box = *tower.hitCollider2D.As<BoxCollider2D>();
+Rect ScreenRectOf(const Ref<Collider2D>& collider) {
+    const BoxCollider2D& box = *collider.As<BoxCollider2D>();
     const Rect local{box.offset - box.size / 2.0F, box.offset + box.size / 2.0F};
     return (Camera::MainView() * box.GetTransform().Place().toWorld).Bounds(local);
 }
 
-void ReadBoard(const RingSortBoard& board, GameState& state) {
-    for (const Ref<TowerView>& tower : board.Towers()) {
+template <class Board>
+void ReadBoard(const Board& board, GameState& state) {
+    for (const auto& tower : board.Towers()) {
         if (tower == board.Selected()) state.selected = SizeOf(state.towers);
         state.towers.push_back(tower->GetValues());
-        state.towerRects.push_back(ScreenRectOf(*tower));
+        state.towerRects.push_back(ScreenRectOf(tower->hitCollider2D));
     }
     state.busy = board.AnyBusy();
     if (!board.CurrentGameData) return;
@@ -63,7 +65,9 @@ GameState ReadGameState() {
     if (ScreenRoot::Instance) ReadShell(*ScreenRoot::Instance, state);
     if (const auto ad = Use<AdNetwork>().Showing())
         state.ad = ad == AdFormat::Rewarded ? "rewarded" : "interstitial";
-    if (GameRoot::Instance) ReadBoard(*GameRoot::Instance->board.As<RingSortBoard>(), state);
+    if (!GameRoot::Instance) return state;
+    if (const auto rings = GameRoot::Instance->board.As<RingSortBoard>()) ReadBoard(*rings, state);
+    if (const auto water = GameRoot::Instance->board.As<WaterSortGameBoard>()) ReadBoard(*water, state);
     return state;
 }
 
