@@ -25,6 +25,9 @@ if(CCACHE)
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
+# A library that is found for its header, and loaded only on demand (see SharedLibrary), is not linked.
+add_link_options(LINKER:--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -28,14 +28,14 @@ void RecordFile::Write(const Value& record) const {
 }
 
 bool PeriodFile::IsOver() {
-    const StoredFile::State state = Use<Storage>().Read(name).state;
+    const StoredFile::State state = Use<Storage>().StateOf(name);
     if (state == StoredFile::State::Unreadable) return *_periodInMemory != _currentPeriod();
     return state == StoredFile::State::Missing || StoredSettings::GetInt(_stampKey) != _currentPeriod();
 }
 
 void PeriodFile::Begin(const Value& record) {
     // An unreadable file keeps its old record, so it must keep its old stamp too.
-    if (Use<Storage>().Read(name).state == StoredFile::State::Unreadable) {
+    if (Use<Storage>().StateOf(name) == StoredFile::State::Unreadable) {
         *_periodInMemory = _currentPeriod();
         return;
     }

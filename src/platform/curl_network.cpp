@@ -12,9 +12,35 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/ports/address.h"
+#include "platform/shared_library.h"
 
 namespace quoits {
 namespace {
+
+struct CurlFunctions : SharedLibrary {
+    CurlFunctions() : SharedLibrary("libcurl.so.4") {}
+
+    QUOITS_IMPORT(curl_easy_cleanup);
+    QUOITS_IMPORT(curl_easy_getinfo);
+    QUOITS_IMPORT(curl_easy_init);
+    QUOITS_IMPORT(curl_easy_setopt);
+    QUOITS_IMPORT(curl_easy_strerror);
+    QUOITS_IMPORT(curl_global_cleanup);
+    QUOITS_IMPORT(curl_global_init);
+    QUOITS_IMPORT(curl_multi_add_handle);
+    QUOITS_IMPORT(curl_multi_cleanup);
+    QUOITS_IMPORT(curl_multi_info_read);
+    QUOITS_IMPORT(curl_multi_init);
+    QUOITS_IMPORT(curl_multi_perform);
+    QUOITS_IMPORT(curl_multi_poll);
+    QUOITS_IMPORT(curl_multi_remove_handle);
+    QUOITS_IMPORT(curl_multi_wakeup);
+};
+
+const CurlFunctions& Curl() {
+    static const CurlFunctions kFunctions;
+    return kFunctions;
+}
 
 struct Request {
     std::uint64_t id = 0;
@@ -29,8 +55,8 @@ struct Answer {
 
 class CurlLibrary {
 public:
-    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlLibrary() { curl_global_cleanup(); }
+    CurlLibrary() { Curl().curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlLibrary() { Curl().curl_global_cleanup(); }
     CurlLibrary(const CurlLibrary&) = delete;
     CurlLibrary& operator=(const CurlLibrary&) = delete;
 };
@@ -42,23 +68,23 @@ public:
         constexpr const char* kProtocols = "http,https";
         constexpr long kMaxRedirects = 8;
         CURL* easy = Handle();
-        curl_easy_setopt(easy, CURLOPT_URL, _request.address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.limits.timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_URL, _request.address.c_str());
+        Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        Curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.limits.timeout.count()));
+        Curl().curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        Curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Or an abandoned request would wait for its name look-up, and hold up quitting.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(_multi, easy);
+        Curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().curl_multi_add_handle(_multi, easy);
     }
-    ~Transfer() { curl_multi_remove_handle(_multi, Handle()); }
+    ~Transfer() { Curl().curl_multi_remove_handle(_multi, Handle()); }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -66,7 +92,7 @@ public:
 
     Answer Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) _body.clear();
         return {_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
     }
@@ -82,14 +108,14 @@ private:
     std::string ErrorText(CURLcode result, long status) const {
         if (result == CURLE_WRITE_ERROR)
             return fmt::format("the answer is larger than {} bytes", _request.limits.maxBytes);
-        if (result != CURLE_OK) return curl_easy_strerror(result);
+        if (result != CURLE_OK) return Curl().curl_easy_strerror(result);
         if (status < 200 || status > 299) return fmt::format("HTTP status {}", status);
         return {};
     }
 
     CURLM* _multi;
     Request _request;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{Curl().curl_easy_init(), Curl().curl_easy_cleanup};
     std::string _body;
 };
 
@@ -108,7 +134,7 @@ public:
             const std::lock_guard lock(_mutex);
             _stopping = true;
         }
-        curl_multi_wakeup(_multi.get());
+        Curl().curl_multi_wakeup(_multi.get());
         _thread.join();
     }
 
@@ -119,7 +145,7 @@ public:
         }
         const std::lock_guard lock(_mutex);
         _requests.push_back(std::move(request));
-        curl_multi_wakeup(_multi.get());
+        Curl().curl_multi_wakeup(_multi.get());
     }
 
     void WaitForAnswers(std::size_t count) {
@@ -138,9 +164,9 @@ private:
         constexpr int kLongestSleepMs = 3'600'000;
         while (StartRequests()) {
             int running = 0;
-            curl_multi_perform(_multi.get(), &running);
+            Curl().curl_multi_perform(_multi.get(), &running);
             CollectAnswers();
-            curl_multi_poll(_multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
+            Curl().curl_multi_poll(_multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
         }
     }
 
@@ -157,7 +183,7 @@ private:
 
     void CollectAnswers() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
+        while (const CURLMsg* message = Curl().curl_multi_info_read(_multi.get(), &left)) {
             const auto finished = _transfers.extract(message->easy_handle);
             Keep(finished.mapped()->Finish(message->data.result));
         }
@@ -170,7 +196,7 @@ private:
     }
 
     CurlLibrary _library;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{Curl().curl_multi_init(), Curl().curl_multi_cleanup};
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
 
     std::mutex _mutex;

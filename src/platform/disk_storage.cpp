@@ -29,6 +29,10 @@ StoredFile DiskStorage::Read(std::string_view name) {
     return Load(std::string(name));
 }
 
+StoredFile::State DiskStorage::StateOf(std::string_view name) {
+    return _journals.contains(name) ? Read(name).state : Known(name).state;
+}
+
 void DiskStorage::Write(std::string_view name, std::string content) {
     StoredFile& file = Known(name);
     if (file.state == StoredFile::State::Unreadable) return;

@@ -20,6 +20,7 @@ public:
 
     const std::filesystem::path& Folder() const override { return _disk->Folder(); }
     StoredFile Read(std::string_view name) override;
+    StoredFile::State StateOf(std::string_view name) override;
     void Write(std::string_view name, std::string content) override;
     void SetAside(std::string_view name, std::string_view reason) override;
     void AppendLine(std::string_view name, std::string line, std::size_t maxBytes) override;

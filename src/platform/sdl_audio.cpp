@@ -12,6 +12,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "platform/shared_library.h"
 
 namespace quoits {
 namespace {
@@ -22,6 +23,30 @@ constexpr int kEffectChannels = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
 
+struct MixerFunctions : SharedLibrary {
+    MixerFunctions() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
+
+    QUOITS_IMPORT(Mix_AllocateChannels);
+    QUOITS_IMPORT(Mix_CloseAudio);
+    QUOITS_IMPORT(Mix_FadeInMusicPos);
+    QUOITS_IMPORT(Mix_FreeChunk);
+    QUOITS_IMPORT(Mix_FreeMusic);
+    QUOITS_IMPORT(Mix_GetMusicPosition);
+    QUOITS_IMPORT(Mix_GroupAvailable);
+    QUOITS_IMPORT(Mix_GroupOldest);
+    QUOITS_IMPORT(Mix_LoadMUS_RW);
+    QUOITS_IMPORT(Mix_LoadWAV_RW);
+    QUOITS_IMPORT(Mix_OpenAudio);
+    QUOITS_IMPORT(Mix_PlayChannel);
+    QUOITS_IMPORT(Mix_Volume);
+    QUOITS_IMPORT(Mix_VolumeMusic);
+};
+
+const MixerFunctions& Mix() {
+    static const MixerFunctions kFunctions;
+    return kFunctions;
+}
+
 int MixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0F) * MIX_MAX_VOLUME)) : 0;
 }
@@ -29,8 +54,8 @@ int MixerVolume(float volume) {
 /// We close streams ourselves: asked to, the mixer forgets to when the bytes are no sound.
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-Stream StreamOf(const std::string& bytes) {
-    return {SDL_RWFromConstMem(bytes.data(), SizeOf(bytes)), SDL_RWclose};
+Stream StreamOf(const AudioClip& clip) {
+    return {SDL_RWFromFile(Use<Assets>().FileOf(clip.ToText()).c_str(), "rb"), SDL_RWclose};
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -42,7 +67,7 @@ void QuietenAlsa() {
 }
 
 void LogUnplayable(const AudioClip& clip) {
-    Log::Error("the sound '{}' cannot be played: {}", clip.ToText(), Mix_GetError());
+    Log::Error("the sound '{}' cannot be played: {}", clip.ToText(), SDL_GetError());
 }
 
 }  // namespace
@@ -53,9 +78,9 @@ public:
     Mixer() {
         QuietenAlsa();
         _started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        _open = _started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+        _open = _started && Mix().Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (_open) {
-            Mix_AllocateChannels(kEffectChannels);
+            Mix().Mix_AllocateChannels(kEffectChannels);
         } else {
             Log::Info("playing without sound: {}", SDL_GetError());
         }
@@ -64,55 +89,46 @@ public:
     ~Mixer() {
         StopMusic();
         _effects.clear();
-        if (_open) Mix_CloseAudio();
+        if (_open) Mix().Mix_CloseAudio();
         if (_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void PlayEffect(const AudioClip& clip, float volume) {
         Mix_Chunk* effect = _open ? Effect(clip) : nullptr;
         if (effect == nullptr) return;
-        int channel = Mix_GroupAvailable(kEveryChannel);
-        if (channel < 0) channel = std::max(Mix_GroupOldest(kEveryChannel), 0);
-        Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, effect, 0);
+        int channel = Mix().Mix_GroupAvailable(kEveryChannel);
+        if (channel < 0) channel = std::max(Mix().Mix_GroupOldest(kEveryChannel), 0);
+        Mix().Mix_Volume(channel, MixerVolume(volume));
+        Mix().Mix_PlayChannel(channel, effect, 0);
     }
 
-    void PlayMusic(const AudioClip& clip, float volume) {
+    void PlayMusic(const AudioClip& clip, double fromSecond, float volume) {
         if (!_open) return;
         StopMusic();
-        _musicBytes = Use<Assets>().Read(clip.ToText());
-        _musicStream = StreamOf(_musicBytes);
-        _music.reset(Mix_LoadMUS_RW(_musicStream.get(), SDL_FALSE));
+        _musicStream = StreamOf(clip);
+        _music.reset(Mix().Mix_LoadMUS_RW(_musicStream.get(), SDL_FALSE));
         SetMusicVolume(volume);
-        if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) LogUnplayable(clip);
+        if (!_music || Mix().Mix_FadeInMusicPos(_music.get(), kForever, 0, fromSecond) != 0) LogUnplayable(clip);
     }
 
     void StopMusic() { _music.reset(); }
 
     void SetMusicVolume(float volume) {
-        if (_music) Mix_VolumeMusic(MixerVolume(volume));
+        if (_music) Mix().Mix_VolumeMusic(MixerVolume(volume));
     }
 
-    void SetPaused(bool paused) {
-        if (!_open) return;
-        if (paused) {
-            Mix_HaltChannel(kEveryChannel);
-            Mix_PauseMusic();
-        } else {
-            Mix_ResumeMusic();
-        }
-    }
+    double MusicSecond() const { return _music ? std::max(Mix().Mix_GetMusicPosition(_music.get()), 0.0) : 0; }
+    bool IsOpen() const { return _open; }
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     /// Null for a clip that is no sound, which is logged the first time.
     Mix_Chunk* Effect(const AudioClip& clip) {
-        const auto [entry, isNew] = _effects.try_emplace(clip.ToText(), nullptr, Mix_FreeChunk);
+        const auto [entry, isNew] = _effects.try_emplace(clip.ToText(), nullptr, Mix().Mix_FreeChunk);
         Chunk& chunk = entry->second;
         if (isNew) {
-            const std::string bytes = Use<Assets>().Read(clip.ToText());
-            chunk.reset(Mix_LoadWAV_RW(StreamOf(bytes).get(), SDL_FALSE));
+            chunk.reset(Mix().Mix_LoadWAV_RW(StreamOf(clip).get(), SDL_FALSE));
             if (!chunk) LogUnplayable(clip);
         }
         return chunk.get();
@@ -121,10 +137,9 @@ private:
     bool _started = false;
     bool _open = false;
     std::map<std::string, Chunk> _effects;
-    /// The music is decoded from here as it plays.
-    std::string _musicBytes;
+    /// The music is read from here as it plays.
     Stream _musicStream{nullptr, SDL_RWclose};
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix().Mix_FreeMusic};
 };
 
 SdlAudio::SdlAudio() = default;
@@ -137,15 +152,13 @@ void SdlAudio::PlayEffect(const AudioClip& clip, float volume) {
 
 void SdlAudio::PlayMusic(const AudioClip& clip) {
     StopMusic();
-    if (_paused) {
-        _waitingMusic = clip;
-    } else if (clip) {
-        OpenMixer().PlayMusic(clip, _musicVolume);
-    }
+    _music = clip;
+    ResumeMusic();
 }
 
 void SdlAudio::StopMusic() {
-    _waitingMusic = {};
+    _music = {};
+    _musicSecond = 0;
     if (_mixer) _mixer->StopMusic();
 }
 
@@ -155,16 +168,24 @@ void SdlAudio::SetMusicVolume(float volume) {
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    _paused = paused;
-    if (_mixer) _mixer->SetPaused(paused);
-    if (!paused && _waitingMusic) PlayMusic(std::exchange(_waitingMusic, {}));
+    if (std::exchange(_paused, paused) == paused) return;
+    if (!paused) {
+        ResumeMusic();
+    } else if (_mixer && _mixer->IsOpen()) {
+        _musicSecond = _mixer->MusicSecond();
+        _mixer.reset();
+    }
 }
 
 void SdlAudio::Reset() {
     _mixer.reset();
-    _waitingMusic = {};
+    StopMusic();
     _musicVolume = 1;
     _paused = false;
+}
+
+void SdlAudio::ResumeMusic() {
+    if (_music && !_paused) OpenMixer().PlayMusic(_music, _musicSecond, _musicVolume);
 }
 
 SdlAudio::Mixer& SdlAudio::OpenMixer() {

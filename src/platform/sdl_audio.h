@@ -7,7 +7,7 @@
 namespace quoits {
 
 /// Sound through SDL2_mixer. The device is opened for the first thing to be heard; without one, all is
-/// silent.
+/// silent. A pause closes it, for an open device is fed silence dozens of times a second.
 class SdlAudio final : public Audio {
 public:
     SdlAudio();
@@ -24,11 +24,13 @@ public:
 private:
     class Mixer;
 
+    void ResumeMusic();
     Mixer& OpenMixer();
 
     std::unique_ptr<Mixer> _mixer;
-    /// A track that was asked for during a pause.
-    AudioClip _waitingMusic;
+    AudioClip _music;
+    /// Where it goes on after a pause.
+    double _musicSecond = 0;
     float _musicVolume = 1;
     bool _paused = false;
 };

@@ -29,8 +29,9 @@ protected:
         clip = AudioClip::FromText("long.wav");
     }
 
-    static bool IsMusicHeard() { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
-    static int EffectsHeard() { return Mix_Playing(-1); }
+    static bool IsDeviceOpen() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
+    static bool IsMusicHeard() { return IsDeviceOpen() && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+    static int EffectsHeard() { return IsDeviceOpen() ? Mix_Playing(-1) : 0; }
 
     ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
     ErrorLines errors;
@@ -46,7 +47,7 @@ TEST_F(SdlAudioTest, OpensTheDeviceOnlyForSomethingToHear) {
     audio.StopMusic();
     audio.PlayMusic({});
     audio.PlayEffect({}, 1);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    EXPECT_FALSE(IsDeviceOpen());
 
     audio.PlayMusic(clip);
     EXPECT_TRUE(IsMusicHeard());
@@ -85,6 +86,17 @@ TEST_F(SdlAudioTest, IsSilentDuringAPause) {
     audio.StopMusic();
     audio.SetPaused(false);
     EXPECT_FALSE(IsMusicHeard());
+}
+
+TEST_F(SdlAudioTest, APauseGivesUpTheDeviceAndTheMusicGoesOnWhereItWas) {
+    audio.PlayMusic(clip);
+    Mix_SetMusicPosition(30);
+    audio.SetPaused(true);
+    EXPECT_FALSE(IsDeviceOpen());
+    audio.SetPaused(false);
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), 30);
+    audio.PlayMusic(clip);
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 30);
 }
 
 TEST_F(SdlAudioTest, NamesAClipThatIsNoSoundOnce) {

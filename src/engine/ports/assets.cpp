@@ -45,6 +45,12 @@ std::optional<std::string> FolderAssets::TryRead(std::string_view path) const {
     return std::move(content).str();
 }
 
+std::filesystem::path FolderAssets::FileOf(std::string_view path) const {
+    std::optional<std::filesystem::path> file = Locate(path);
+    if (!file) throw MissingAsset(path);
+    return std::move(*file);
+}
+
 std::string TextAsset::Text() const {
     if (!*this) throw UnsetReferenceError("an unset text asset was read");
     return Use<Assets>().Read(ToText());

@@ -17,7 +17,8 @@ public:
     /// None when there is no such asset.
     virtual std::optional<std::string> TryRead(std::string_view path) const = 0;
 
-    /// These two raise an error that names a missing asset.
+    /// These three raise an error that names a missing asset. The file is for what is too large to read whole.
+    virtual std::filesystem::path FileOf(std::string_view path) const = 0;
     std::string Read(std::string_view path) const;
     void Require(std::string_view path) const;
 };
@@ -29,6 +30,7 @@ public:
 
     bool Exists(std::string_view path) const override { return Locate(path).has_value(); }
     std::optional<std::string> TryRead(std::string_view path) const override;
+    std::filesystem::path FileOf(std::string_view path) const override;
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/activity.h"
+
 namespace quoits {
 
 bool Input::WasKeyPressed(std::string_view key) const {
@@ -38,7 +40,7 @@ void Input::Poll() {
     for (ButtonState& button : _buttons) button.pressed = button.released = false;
     _wheel = {0, 0};
     _keys.clear();
-    _quiet = _queue.empty();
+    if (!_queue.empty()) Activity::Note();
     for (bool more = true; more && !_queue.empty(); _queue.pop_front()) {
         more = std::visit([this](const auto& event) { return Apply(event); }, _queue.front());
     }

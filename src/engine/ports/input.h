@@ -32,8 +32,6 @@ public:
     /// Keys go by their labels, in either case: "A", "Escape", "Left".
     bool WasKeyPressed(std::string_view key) const;
     const std::vector<std::string>& PressedKeys() const { return _keys; }
-    /// Whether this frame took in no event at all.
-    bool IsQuiet() const { return _quiet; }
 
     void QueueMove(Vec2 position);
     void QueuePress(Vec2 position, PointerButton button = PointerButton::Primary);
@@ -71,7 +69,6 @@ private:
     bool Apply(const KeyEvent& event);
 
     std::deque<std::variant<MoveEvent, ButtonEvent, WheelEvent, KeyEvent>> _queue;
-    bool _quiet = true;
     Vec2 _position;
     std::array<ButtonState, 2> _buttons;
     Vec2 _wheel;

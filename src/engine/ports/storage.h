@@ -31,6 +31,8 @@ public:
     /// Sees writes that are still on their way. A file that is there but cannot be read is logged once and
     /// stays `Unreadable` until the engine stops.
     virtual StoredFile Read(std::string_view name) = 0;
+    /// The same without the content, for those who ask often.
+    virtual StoredFile::State StateOf(std::string_view name) { return Read(name).state; }
 
     /// Replaces the whole file. Nothing is written when it holds these bytes already, or is `Unreadable`.
     virtual void Write(std::string_view name, std::string content) = 0;

@@ -1,6 +1,6 @@
 #include "engine/render/drawable.h"
 
-#include "engine/ports/input.h"
+#include "engine/base/activity.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -9,9 +9,10 @@
 namespace quoits {
 namespace {
 
-/// Nothing tells when a scene changes: only building its list does. That is most of what a resting game
-/// costs, so after a while without change or input, only every few frames are looked at.
-constexpr int kFramesUntilDozing = 50;
+/// Only building its list tells for certain whether a scene has changed, and that is most of what a resting
+/// game costs. So without change or `Activity`, only every few frames are looked at: they catch what a
+/// per-frame step begins all by itself.
+constexpr int kFramesUntilDozing = 5;
 constexpr int kDozingInterval = 4;
 
 Static<Renderer> renderer;
@@ -39,7 +40,7 @@ void Drawing::Collect(DrawList& list) {
 void Drawing::Present() {
     const auto& display = Use<Display>();
     if (!display.IsVisible()) return;
-    const bool resting = renderer->IsAtRest() && Use<Input>().IsQuiet() && !display.NeedsRepaint();
+    const bool resting = !Activity::Take() && renderer->IsAtRest() && !display.NeedsRepaint();
     *restingFrames = resting ? *restingFrames + 1 : 0;
     if (*restingFrames > kFramesUntilDozing && *restingFrames % kDozingInterval != 0) return;
 

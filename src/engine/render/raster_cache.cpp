@@ -8,7 +8,9 @@ namespace {
 constexpr int kMinAtlasSide = 1024;
 constexpr int kMaxAtlasSide = 4096;
 /// A raster that would take more than this share of the atlas gets a texture of its own.
-constexpr float kMaxAtlasShare = 1.0F / 6;
+constexpr float kMaxAtlasShare = 1.0F / 16;
+/// An atlas that is full again within so many drawn frames is too small, and not just cluttered.
+constexpr int kShortestAtlasLife = 50;
 /// Beyond this a drawing is stretched: what fills a large screen is soft anyway.
 constexpr float kMaxRasterArea = 1024 * 1024;
 constexpr float kMaxRasterSide = 4096;
@@ -137,7 +139,7 @@ const CachedRaster* RasterCache::Find(const Quad& quad) {
 }
 
 void RasterCache::MakeRoom() {
-    const bool tooSmall = _atlasFrame == _frame || _freshFill > 0.6F;
+    const bool tooSmall = _frame - _atlasFrame < kShortestAtlasLife;
     if (_atlasScreen != ScreenSize()) {
         StartAtlas(AtlasSizeFor(ScreenSize()));
     } else {
@@ -146,7 +148,6 @@ void RasterCache::MakeRoom() {
 }
 
 void RasterCache::EndFrame() {
-    if (_atlasFrame == _frame) _freshFill = _packer.Fill();
     if (_changed) DropOldTextures();
 }
 

@@ -82,8 +82,6 @@ private:
     /// The screen for which the atlas was sized.
     Vec2Int _atlasScreen;
     std::int64_t _atlasFrame = 0;
-    /// How full the atlas was after the frame in which it started afresh.
-    float _freshFill = 0;
 
     std::int64_t _frame = 0;
     bool _settleAtOnce = false;

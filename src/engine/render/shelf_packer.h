@@ -13,8 +13,6 @@ public:
     explicit ShelfPacker(Vec2Int size = {0, 0}) : _size(size) {}
 
     Vec2Int Size() const { return _size; }
-    /// The share of the height that shelves take, from 0 to 1.
-    float Fill() const { return static_cast<float>(_top) / static_cast<float>(_size.y); }
 
     /// The place's top left; none when there is no room.
     std::optional<Vec2Int> Place(Vec2Int size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/rx/scheduler.h"
@@ -77,6 +78,7 @@ private:
             if (resumes == kMostResumesInOneStep) {
                 return End(std::make_exception_ptr(Error("a routine loops without ever waiting")));
             }
+            Activity::Note();
             frame.resume();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "engine/base/activity.h"
 #include "engine/base/log.h"
 #include "engine/base/static.h"
 
@@ -19,6 +20,7 @@ Static<std::list<Task>> tasks;
 }  // namespace
 
 void Add(Subscription lifetime, std::function<void(Pass)> step) {
+    Activity::Note();
     tasks->push_back({std::move(lifetime), std::move(step)});
 }
 

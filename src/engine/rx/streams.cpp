@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/activity.h"
 #include "engine/rx/scheduler.h"
 #include "engine/rx/time.h"
 
@@ -19,6 +20,8 @@ Observable<std::int64_t> Interval(double seconds) {
                      count = std::int64_t{0}](Pass pass) mutable {
             if (pass != Pass::Frame || Time::Frame() == start || !Time::Reached(Time::Now(), due)) return;
             due = std::max(due + seconds, Time::Now());
+            // What runs in every frame is most often waiting for something.
+            if (seconds > 0) Activity::Note();
             observer.OnNext(count++);
         };
         Scheduler::Add(observer.Handle(), step);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/static.h"
@@ -186,6 +187,7 @@ bool IsTweening(const Referent& target) {
 }
 
 void Step() {
+    if (!tweens->empty()) Activity::Note();
     ForEachTween(Advance);
     std::erase_if(*tweens, [](const auto& tween) { return tween->ended; });
 }

@@ -87,9 +87,9 @@ TEST_F(RendererCostTest, OnlyWhatShowsOfAWideBackdropIsRasterisedUntilItMoves) {
 
 TEST_F(RendererCostTest, TheAtlasGrowsWhenOneFrameOverfillsIt) {
     DrawList& list = renderer.BeginList();
-    for (int i = 0; i < 14; ++i) list.AddSprite({}, Svg(R"(width="9" height="9")"), {{0, 0}, {300, 300}});
+    for (int i = 0; i < 20; ++i) list.AddSprite({}, Svg(R"(width="9" height="9")"), {{0, 0}, {250, 250}});
     renderer.Present();
-    EXPECT_EQ(display.last.vertices.size(), 14U * 6);
+    EXPECT_EQ(display.last.vertices.size(), 20U * 6);
     EXPECT_EQ(display.last.batches.size(), 1U);
 }
 

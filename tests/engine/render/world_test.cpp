@@ -2,8 +2,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/rx/streams.h"
 #include "engine/rx/time.h"
 #include "engine/scene/collider.h"
+#include "engine/tween/tween.h"
 #include "support/counting_display.h"
 #include "support/engine_test.h"
 
@@ -81,6 +83,32 @@ TEST_F(WorldTest, AfterALongRestAChangeShowsAtOnceWithInputAndSoonWithout) {
         bar.flipY = !bar.flipY;
         Frames(4);
         EXPECT_EQ(display.frames, drawn + 2);
+    }
+}
+
+Routine FlipLater(SpriteRenderer& sprite, double seconds) {
+    co_await Seconds{seconds};
+    sprite.flipX = !sprite.flipX;
+}
+
+TEST_F(WorldTest, WhatATimerARoutineOrATweenBeginsAfterALongRestShowsInThatFrame) {
+    const auto& display = ThePorts().Provide<Display, CountingDisplay>();
+    LoadScene(R"([{"name": "Bar", "components": {"SpriteRenderer": {"sprite": "art/bar.svg"}}}])");
+    auto& bar = Get<SpriteRenderer>("Bar");
+    const std::function<void(float)> beginnings[] = {
+        [&](float delay) { Streams::Timer(delay).Subscribe([&] { bar.flipX = !bar.flipX; }); },
+        [&](float delay) { Streams::FromRoutine([&, delay] { return FlipLater(bar, delay); }).Subscribe(); },
+        [&](float delay) { Tweens::Fade(bar, bar.color.a / 2, 0).SetDelay(delay); },
+    };
+    for (const auto& beginAfter : beginnings) {
+        for (const float delay : {2.0F, 2.02F, 2.04F, 2.06F}) {
+            Frames(10);
+            const int drawn = display.frames;
+            const std::vector<Quad> before = Drawn();
+            beginAfter(delay);
+            for (int frame = 0; frame < 200 && Drawn() == before; ++frame) Frames();
+            EXPECT_EQ(display.frames, drawn + 1) << delay;
+        }
     }
 }
 
