@@ -155,6 +155,10 @@ SerializedLevel GameRoot::GetLevel(int i) const {
     return At(_levelCollection.levels, i);
 }
 
+bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {
+    return HasIndex(_levelCollection.levels, CurrentLevel()) && GetLevel(CurrentLevel()).ToLevel() == state;
+}
+
 void GameRoot::StartCurrentOrCreateNewGame() {
     ScreenRoot::Instance->CloseAllPopupInstantly();
     ServiceManager::AdsManager()->CheckShowBanner();

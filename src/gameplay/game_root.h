@@ -70,6 +70,8 @@ public:
     void LoadRemoteConfig();
     /// The replacement for that index if there is one that the board can play, else the list's level.
     SerializedLevel GetLevel(int i) const;
+    /// Never past the end of the list, where levels are drawn by chance.
+    bool IsStartOfCurrentLevel(const Level& state) const;
 
     /// Lays out the game in play; without one, the stored game; without that, the player's level.
     void StartCurrentOrCreateNewGame();

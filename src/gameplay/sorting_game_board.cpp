@@ -1,6 +1,7 @@
 #include "gameplay/sorting_game_board.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/kernel.h"
 #include "engine/ports/input.h"
@@ -26,6 +27,19 @@ auto& Required(auto& game) {
     return *game;
 }
 
+/// Every ring on the board, in order of colour.
+std::vector<int> AllRings(const Level& state) {
+    std::vector<int> rings;
+    for (const ArrayInt& tower : state.inputs) std::ranges::copy(RingsOf(tower), std::back_inserter(rings));
+    std::ranges::sort(rings);
+    return rings;
+}
+
+bool EachColorFillsTowers(const std::vector<int>& rings) {
+    return std::ranges::all_of(
+        rings, [&](int color) { return std::ranges::count(rings, color) % kTowerHeight == 0; });
+}
+
 }  // namespace
 
 void SortingGameBoard::OnKernelLoaded() {
@@ -40,6 +54,7 @@ std::optional<GameData> SortingGameBoard::SavedGame() const {
     try {
         auto game = FromJson<GameData>(text);
         RequirePlayable(game);
+        RequireUndamaged(game);
         game.nUndo = std::max(game.nUndo, 0);
         game.nHint = std::max(game.nHint, 0);
         return game;
@@ -103,6 +118,20 @@ void SortingGameBoard::RequirePlayable(const GameData& game) const {
     };
     require(game.startState);
     std::ranges::for_each(game.states, require);
+}
+
+/// A game that has gained or lost a ring cannot be won, and a retry would only lead back to its start. But a
+/// level may have been written that way, and then it is played as it is.
+void SortingGameBoard::RequireUndamaged(const GameData& game) {
+    const std::vector<int> rings = AllRings(game.startState);
+    if (!EachColorFillsTowers(rings) && !GameRoot::Instance->IsStartOfCurrentLevel(game.startState)) {
+        throw FormatError("a colour cannot fill whole towers");
+    }
+    for (const Level& state : game.states) {
+        if (state.inputs.size() != game.startState.inputs.size() || AllRings(state) != rings) {
+            throw FormatError("a move has changed its towers or rings");
+        }
+    }
 }
 
 std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state) const {

@@ -23,7 +23,8 @@ public:
     Ref<Camera> inputCamera;
     Ref<CameraSetup> cameraSetup;
 
-    /// The stored game. It is checked whole: one that this board cannot play is logged, and reads as none.
+    /// The stored game. It is checked whole: one that is damaged, or that this board cannot play, is logged,
+    /// and reads as none.
     std::optional<GameData> SavedGame() const;
     static void SetSavedGame(const std::optional<GameData>& game);
     void Save() const { SetSavedGame(CurrentGameData); }
@@ -93,6 +94,7 @@ protected:
 private:
     void RequirePlayable(const GameData& game) const;
     Transform& Slot(int index) const;
+    static void RequireUndamaged(const GameData& game);
 
     Subscription _inputHandle;
 };

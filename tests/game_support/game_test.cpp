@@ -15,6 +15,7 @@ namespace quoits {
 namespace {
 
 constexpr double kPopupSeconds = 0.3;
+constexpr std::string_view kLevelList = "levels.json";
 
 /// Runs frames until `done`, and raises an error if that takes longer than anything in the game does.
 template <class Done>
@@ -26,6 +27,11 @@ void WaitUntil(Driver& driver, std::string_view what, const Done& done) {
     }
 }
 
+const LevelCollection& ShippedLevels() {
+    static const auto list = FromJson<LevelCollection>(FolderAssets({"assets"}).Read(kLevelList));
+    return list;
+}
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -35,6 +41,7 @@ GameTest::GameTest() {
 void GameTest::StartAfresh() {
     StopEngine();
     TheDisk().SetFiles({});
+    if (std::exchange(_hasReplacedLevel, false)) RemoveAsset(kLevelList);
     StartEngine();
 }
 
@@ -54,6 +61,16 @@ void GameTest::StoreRemoteValues(std::string_view json) {
              R"({"remoteConfigUrl": "http://127.0.0.1:1/", "ads": {"interstitial": false}})");
 }
 
+void GameTest::ReplaceLevel(int index, const Towers& towers) {
+    // A short list is quicker to write and to load.
+    constexpr int kLevelsAfter = 10;
+    LevelCollection list = ShippedLevels();
+    list.levels.resize(std::min(index + 1 + kLevelsAfter, SizeOf(list.levels)));
+    At(list.levels, index).data = puzzle::Board(towers).ToCells();
+    AddAsset(kLevelList, ToJson(list));
+    _hasReplacedLevel = true;
+}
+
 void GameTest::Launch() {
     Scenes::Load("Intro");
     WaitUntil(*this, "the intro to end", [] { return !Scenes::IsLoaded("Intro"); });
@@ -62,7 +79,7 @@ void GameTest::Launch() {
 void GameTest::LaunchAt(int index, const std::optional<Towers>& towers) {
     StartAfresh();
     StoreLevel(index);
-    if (towers) StoreGame(ToJson(GameOf(*towers)));
+    if (towers) ReplaceLevel(index, *towers);
     Launch();
 }
 
@@ -88,8 +105,7 @@ GameData GameTest::GameOf(const Towers& towers) {
 }
 
 GameTest::Towers GameTest::ListedLevel(int index) {
-    static const auto list = FromJson<LevelCollection>(Use<Assets>().Read("levels.json"));
-    return puzzle::Board::FromCells(At(list.levels, index).data).ToTowers();
+    return puzzle::Board::FromCells(At(ShippedLevels().levels, index).data).ToTowers();
 }
 
 bool GameTest::IsShown(std::string_view name) {

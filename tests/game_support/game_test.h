@@ -21,7 +21,7 @@ protected:
 
     GameTest();
 
-    /// Ends the game that is running, if any, and empties the data folder.
+    /// Ends the game that is running, if any, and takes back its files and the towers given to `LaunchAt`.
     void StartAfresh();
     // These three replace a whole file, and so are for before a launch.
     void StoreLevel(int index);
@@ -59,6 +59,11 @@ protected:
     /// Plays a shortest solution, and waits for the win popup.
     void WinLevel();
     void WaitForWinPopup();
+
+private:
+    void ReplaceLevel(int index, const Towers& towers);
+
+    bool _hasReplacedLevel = false;
 };
 
 }  // namespace quoits

@@ -141,6 +141,7 @@ TEST_F(GameRootTest, EveryWayOutOfThePausePopupResumes) {
         EXPECT_TRUE(State().paused);
         Press("btn_show_popup_Setting");
         Press("btn_show_popup_Policy");
+        Wait(0.5);  // It is made on first use, behind the loading screen.
         EXPECT_EQ(State().popup, "PolicyPopup");
         Press("btn_close");
         EXPECT_EQ(State().popup, "SettingPopup");

@@ -31,6 +31,7 @@ protected:
         Press("btn_show_popup_Setting");
         visit("Settings popup");
         Press("btn_show_popup_Policy");
+        Wait(0.5);  // It is made now, behind the loading screen.
         visit("Policy popup");
         Press("btn_close");
         Press("btn_close");

@@ -100,9 +100,9 @@ TEST_F(SavedGameTest, AKillDuringAChangeOfLevelNeverLeavesAnotherLevelsBoard) {
                 ElementsAre("level 20, 5 undos, 1 hints, [[1,1,1],[1]]", FreshLevel(19)));
 }
 
-TEST_F(SavedGameTest, AGameThatTheBoardCannotPlayIsLoggedAndIgnored) {
+TEST_F(SavedGameTest, AGameThatIsDamagedOrDoesNotFitTheBoardIsLoggedAndIgnored) {
     const auto withState = [](Level state) {
-        GameData game = GameOf({{1, 2}, {}});
+        GameData game = GameOf({{1, 1}, {1, 1}});
         game.states = {std::move(state), game.startState};
         game.won = true;
         return ToJson(game);
@@ -115,7 +115,10 @@ TEST_F(SavedGameTest, AGameThatTheBoardCannotPlayIsLoggedAndIgnored) {
         ToJson(GameOf(Towers(15, {1}))),
         withState(GameOf({{12}, {}}).startState),
         withState(GameOf({{1, 1, 1, 1, 1}, {}}).startState),
-        withState({{ArrayInt(1, 0, 0, 0), EmptyTower(), ArrayInt(2, 0, 0, 0)}}),
+        withState({{ArrayInt(1, 1, 1, 0), EmptyTower(), ArrayInt(1, 0, 0, 0)}}),
+        ToJson(GameOf({{1, 1, 1, 2}, {2, 2, 2, 2}, {}})),
+        withState(GameOf({{1, 1, 1}, {}}).startState),
+        withState(GameOf({{1, 1, 1, 1}}).startState),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);

@@ -29,6 +29,8 @@ protected:
     ~EngineTest() override;
 
     void AddAsset(std::string_view path, std::string_view content) const;
+    /// Takes back what `AddAsset` has added there, if anything.
+    void RemoveAsset(std::string_view path) const { std::filesystem::remove(_assets.Path() / path); }
     /// Adds `json` as a scene and loads it.
     void LoadScene(std::string_view json, const std::string& name = "Test") const;
 
