@@ -32,22 +32,3 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
-
-# quoits_library(<name> FOLDERS <folder>... [USES <library>...])
-#
-# A library of every source under the folders, except each main.cpp. Classes enter the type registry from
-# their own source file, which a linker would drop from an archive, so the objects are linked directly.
-function(quoits_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
-  list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${arg_USES})
-    return()
-  endif()
-  add_library(${name} OBJECT ${sources})
-  target_link_libraries(${name} PUBLIC ${arg_USES})
-  target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
-endfunction()

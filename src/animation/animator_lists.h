@@ -18,6 +18,7 @@ using AnimatorStream = Observable<Unit> (BaseRxAnimator::*)();
 template <class List>
 Observable<Unit> WhenAll(const List& list, AnimatorStream stream) {
     std::vector<Observable<Unit>> streams;
+    streams.reserve(list.size());
     for (const auto& animator : list) streams.push_back(std::invoke(stream, *animator));
     return Streams::WhenAll(std::move(streams));
 }

@@ -224,6 +224,7 @@ ClaimedProduct ReactivePlayerData::Claim(const Product& reward, bool save, bool 
 
 std::vector<ClaimedProduct> ReactivePlayerData::Claim(const std::vector<Product>& rewards, bool save) {
     std::vector<ClaimedProduct> claimed;
+    claimed.reserve(rewards.size());
     for (const Product& reward : rewards) claimed.push_back(Claim(reward, /*save=*/false, /*spend=*/false));
     if (save) PlayerDataController::Save();
     return claimed;

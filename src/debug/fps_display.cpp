@@ -52,7 +52,8 @@ void FPSDisplay::OnFrame() {
 }
 
 void FPSDisplay::OnGui(Gui& gui) {
-    const GuiStyle style{.fontSize = static_cast<float>(ScreenSize().y / kLinesToScreen), .textColor = kTextColor};
+    const int linePixels = ScreenSize().y / kLinesToScreen;
+    const GuiStyle style{.fontSize = static_cast<float>(linePixels), .textColor = kTextColor};
     gui.Label(_rect, FrameTimeText(), style);
     gui.Label(_rect2, SettingsText(), style);
 }

@@ -73,7 +73,7 @@ void ReparamaterizedPath::Resample(int count) {
 Vec2 ReparamaterizedPath::GetPos(float ratio) const {
     if (ratio <= 0) return At(Points, 0);
     if (ratio >= 1) return At(Points, SizeOf(Points) - 1);
-    for (std::size_t i = 1; i < Ratios.size(); ++i) {
+    for (int i = 1; i < SizeOf(Ratios); ++i) {
         if (ratio < Ratios[i]) {
             return Lerp(At(Points, i - 1), At(Points, i),
                         (ratio - Ratios[i - 1]) / (Ratios[i] - Ratios[i - 1]));

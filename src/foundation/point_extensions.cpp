@@ -111,6 +111,7 @@ PointWithValue ToPointWithValue(Point point, int value) {
 
 std::vector<PointWithValue> ToPointWithValue(std::span<const Point> points, std::span<const int> values) {
     std::vector<PointWithValue> records;
+    records.reserve(points.size());
     for (int i = 0; i < SizeOf(points); ++i) records.push_back(ToPointWithValue(points[i], At(values, i)));
     return records;
 }

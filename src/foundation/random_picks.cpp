@@ -76,7 +76,8 @@ std::vector<int> VarnExtensions::ShuffledIndexList(int listCount) {
 
 int VarnExtensions::RandomToInt(float n) {
     const float fraction = n - std::floor(n);
-    const bool up = fraction > 0 && fraction * kRoundingSteps >= RandomRange(0, kRoundingSteps);
+    const bool up =
+        fraction > 0 && fraction * kRoundingSteps >= static_cast<float>(RandomRange(0, kRoundingSteps));
     return FloorToInt(n) + (up ? 1 : 0);
 }
 

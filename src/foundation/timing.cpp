@@ -75,8 +75,9 @@ Routine TimeTweenEnumerator(float time, float delay, std::function<void(float)> 
 
 Observable<Unit> TimeTweenObservable(float time, float delay, std::function<void(float)> onChange,
                                      bool invokeZeroOnStart) {
-    return Streams::FromRoutine(
-        [=] { return TimeTweenEnumerator(time, delay, onChange, invokeZeroOnStart); });
+    return Streams::FromRoutine([=, onChange = std::move(onChange)] {
+        return TimeTweenEnumerator(time, delay, onChange, invokeZeroOnStart);
+    });
 }
 
 Observable<std::string> GetWWW(std::string url) {

@@ -83,6 +83,7 @@ namespace VarnExtensions {
 
 Routine RxTweenPath(std::vector<RxTweenEnumeratorData> segments) {
     std::vector<SharedSegment> shared;
+    shared.reserve(segments.size());
     for (RxTweenEnumeratorData& segment : segments) {
         shared.push_back(std::make_shared<RxTweenEnumeratorData>(std::move(segment)));
     }

@@ -138,6 +138,7 @@ std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state)
     const int count = SizeOf(state.inputs) - (Game().moreTubeAdded ? 0 : 1);
     cameraSetup->Setup(count);
     std::vector<std::vector<int>> towers;
+    towers.reserve(state.inputs.size());
     for (int i = 0; i < count; ++i) towers.push_back(RingsOf(At(state.inputs, i)));
     return towers;
 }

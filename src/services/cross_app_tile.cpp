@@ -44,7 +44,8 @@ void LocalCrossAppItemView::OnFrame() {
 void LocalCrossAppItemView::OpenLink() const {
     *AdsManager::AdsShowed = true;
     Use<Device>().OpenLink(appData.url);
-    AnalyticsController::LogEvent("click_cross_app_ads", AnalyticsController::Parameter("app_name", appData.appName));
+    AnalyticsController::LogEvent("click_cross_app_ads",
+                                  AnalyticsController::Parameter("app_name", appData.appName));
 }
 
 int LocalCrossAppItemView::Row() const {
@@ -52,7 +53,8 @@ int LocalCrossAppItemView::Row() const {
 }
 
 Rect LocalCrossAppItemView::GetFrame(int i) const {
-    if (column < 1 || Row() < 1) throw ArgumentError("a sheet of {} frames in {} columns", totalFrame, column);
+    if (column < 1 || Row() < 1)
+        throw ArgumentError("a sheet of {} frames in {} columns", totalFrame, column);
     const Vec2 cells(column, Row());
     const Vec2 cell(i % column, std::max(Row() - 1 - i / column, 0));
     return {cell / cells, (cell + 1.0F) / cells};
@@ -95,7 +97,7 @@ Routine LocalCrossAppItemView::StartSpriteSheet() {
 Routine LocalCrossAppItemView::PlayFilm(int firstFrame) {
     const double lastFrame = totalFrame - 2;
     OnFrame(firstFrame);
-    for (double t = time * firstFrame / lastFrame; t < time;) {
+    for (double t = time * static_cast<float>(firstFrame) / lastFrame; t < time;) {
         t += Time::Delta();
         OnFrame(TruncateToInt(std::min(t / time, 1.0) * lastFrame));
         co_await NextFrame{};

@@ -22,7 +22,10 @@ struct Pixel {
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
-    Color ToColor() const { return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F}; }
+    Color ToColor() const {
+        const auto share = [](float byte) { return byte / 255.0F; };
+        return {share(r), share(g), share(b), share(a)};
+    }
 
     bool operator==(const Pixel&) const = default;
 };

@@ -57,14 +57,15 @@ std::string RemoteValue::StringValue() const {
 }
 
 bool RemoteValue::CanStandFor(const RemoteValue& other) const {
-    if (std::holds_alternative<std::string>(other._content)) return _content.index() == other._content.index();
+    if (std::holds_alternative<std::string>(other._content))
+        return _content.index() == other._content.index();
     if (std::holds_alternative<bool>(other._content)) return AsFlag(_content).has_value();
     return AsNumber(_content).has_value();
 }
 
 RemoteValue RemoteValues::GetValue(std::string_view key) {
     const auto preset = _defaults.find(key);
-    const RemoteValue fallback = preset != _defaults.end() ? preset->second : RemoteValue();
+    RemoteValue fallback = preset != _defaults.end() ? preset->second : RemoteValue();
     const RemoteValue* active = FindActive(key);
     if (active == nullptr) return fallback;
     return preset == _defaults.end() || active->CanStandFor(fallback) ? *active : fallback;

@@ -38,6 +38,7 @@ decltype(auto) CallWith(Function& function, const T& value) {
 template <class T>
 class Observer {
 public:
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): they are moved, which the check cannot see here.
     Observer(std::function<void(const T&)> onNext, ErrorHandler onError, Action onCompleted)
         : _state(std::make_shared<State>()) {
         _state->onNext = std::move(onNext);

@@ -29,7 +29,7 @@ public:
     }
 
     ReactiveProperty& operator=(const ReactiveProperty& other) {
-        Set(other.Value());
+        if (this != &other) Set(other.Value());
         return *this;
     }
 
@@ -52,7 +52,8 @@ public:
     }
 
     /// Takes the value stored under `key`, if there is one, and from now on stores every value there.
-    void StoreUnder(const std::string& key) requires std::same_as<T, int>;
+    /// Only a property of `int` has it.
+    void StoreUnder(const std::string& key);
 
     /// For loaders, which fill a record before anybody watches it: a write through this tells nobody.
     T& Unwatched() { return _state->value; }

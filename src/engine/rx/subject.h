@@ -54,6 +54,7 @@ public:
     Subject() : Subject(std::make_shared<State>()) {}
     /// A copy of a record is a new record, to which nobody listens yet.
     Subject(const Subject&) : Subject() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it takes nothing from the other.
     Subject& operator=(const Subject&) { return *this; }
 
     void OnNext(const T& value) const {

@@ -12,7 +12,7 @@ namespace quoits {
 
 inline constexpr std::string_view kEventJournal = "events.jsonl";
 /// About three hundred levels of play. The journal before it is kept too.
-inline constexpr std::size_t kMaxEventJournalBytes = 256 * 1024;
+inline constexpr std::size_t kMaxEventJournalBytes = std::size_t{256} * 1024;
 
 class JournalAnalytics : public Analytics {
 public:
