@@ -77,7 +77,8 @@ AdsRewardItemState AdsItem::GetState(CustomAdsCondition condition) const {
 
 std::vector<Product> AdsItem::TakeReward() const {
     std::vector<Product> toClaim;
-    for (const Product& product : takeRandom ? std::vector{VarnExtensions::TakeByWeight(products)} : products) {
+    for (const Product& product :
+         takeRandom ? std::vector{VarnExtensions::TakeByWeight(products)} : products) {
         const ClaimedProduct reward = product.ConvertRandom();
         if (!PlayerDataController::PlayerData().ClaimNonPhysicReward(reward)) toClaim.push_back(reward);
     }

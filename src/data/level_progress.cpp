@@ -52,7 +52,8 @@ void LevelProgress::PassNextLevel() {
     LevelStarList.push_back(1);
     const int passed = LastUnlockedLevel();
     AnalyticsController::EventLevelUp("campaign_easy", passed);
-    if (passed % kLevelsBetweenMilestones == 0) AnalyticsController::LogEvent(fmt::format("hit_level_{}", passed));
+    if (passed % kLevelsBetweenMilestones == 0)
+        AnalyticsController::LogEvent(fmt::format("hit_level_{}", passed));
 }
 
 int LevelProgress::CountStars() const {

@@ -77,7 +77,8 @@ ClaimedProduct Product::ConvertRandom() const {
 }
 
 void Product::MultipleReward(int multiple, bool claim) {
-    if (claim) PlayerDataController::PlayerData().Claim(Multiple(multiple - 1), /*save=*/true, /*spend=*/false);
+    if (claim)
+        PlayerDataController::PlayerData().Claim(Multiple(multiple - 1), /*save=*/true, /*spend=*/false);
     amount *= multiple;
 }
 

@@ -45,18 +45,33 @@ std::string_view DescriptionFormat(QuestEnum quest) {
 }
 
 int StoredCount(QuestEnum quest, bool isAchievement) {
-    const IntegerSerializableDictionary& counters = isAchievement
-                                                        ? PlayerDataController::PlayerData().AchievementData
-                                                        : PlayerDataController::PlayerDailyData().DailyQuestData;
+    const IntegerSerializableDictionary& counters =
+        isAchievement ? PlayerDataController::PlayerData().AchievementData
+                      : PlayerDataController::PlayerDailyData().DailyQuestData;
     return counters.Item(VarnExtensions::AsInt(quest));
 }
 
 std::vector<Product> DailyGiftPool() {
     using enum Quantity;
-    return {{Gem, 30}, {Gem, 40}, {Gem, 50}, {Gold, 5000}, {Gold, 7500}, {Gold, 10000},
-            {GalaxyBox, 3, 0}, {GalaxyBox, 2, 1}, {GalaxyBox, 1, 2}, {SpaceBox, 3, 0}, {SpaceBox, 2, 1},
-            {SpaceBox, 1, 2}, {Spin, 3}, {Spin, 5}, {FragmentPlane, 5, -1}, {FragmentPlane, 10, -1},
-            {FragmentPlane, 5, -1}, {FragmentPlane, 10, -1}, {FragmentSpecialPlane, 3},
+    return {{Gem, 30},
+            {Gem, 40},
+            {Gem, 50},
+            {Gold, 5000},
+            {Gold, 7500},
+            {Gold, 10000},
+            {GalaxyBox, 3, 0},
+            {GalaxyBox, 2, 1},
+            {GalaxyBox, 1, 2},
+            {SpaceBox, 3, 0},
+            {SpaceBox, 2, 1},
+            {SpaceBox, 1, 2},
+            {Spin, 3},
+            {Spin, 5},
+            {FragmentPlane, 5, -1},
+            {FragmentPlane, 10, -1},
+            {FragmentPlane, 5, -1},
+            {FragmentPlane, 10, -1},
+            {FragmentSpecialPlane, 3},
             {FragmentSpecialSupport, 3}};
 }
 

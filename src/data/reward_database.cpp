@@ -66,10 +66,12 @@ std::string RewardDescriptors::GetPreviewDescription(Quantity quantity, int inde
 const RewardGameAsset* RewardDescriptors::Find(Quantity quantity, int index) const {
     const auto asset = std::ranges::find(RewardGameAssets, quantity, &RewardGameAsset::Quantity);
     if (asset == RewardGameAssets.end()) {
-        Log::Write({LogLevel::Error, "Cannot find RewardGameAsset for" + EnumName(quantity), "RewardDescriptors"});
+        Log::Write(
+            {LogLevel::Error, "Cannot find RewardGameAsset for" + EnumName(quantity), "RewardDescriptors"});
         return nullptr;
     }
-    if (index >= SizeOf(asset->Sprites)) Log::Error("Not found aset for product{} i={}", EnumName(quantity), index);
+    if (index >= SizeOf(asset->Sprites))
+        Log::Error("Not found aset for product{} i={}", EnumName(quantity), index);
     return &*asset;
 }
 

@@ -43,7 +43,8 @@ ReactiveSessionData::ReactiveSessionData() {
 
 void ReactiveSessionData::Register() {
     _subscriptions.Add(CurrentLevel().Subscribe([this](int stage) {
-        Item(SessionDataEnum::CurrentStar).Set(PlayerDataController::PlayerData().LevelProgress.GetStar(stage));
+        Item(SessionDataEnum::CurrentStar)
+            .Set(PlayerDataController::PlayerData().LevelProgress.GetStar(stage));
     }));
 }
 

@@ -16,8 +16,9 @@ QUOITS_TYPE(ShopKeyPriceStock, void, Key, Quantity);
 QUOITS_TYPE(SubsciptionItem, void, key, rewards);
 QUOITS_TYPE(Merchandise, void, receive, price);
 QUOITS_TYPE(MerchandiseData, void, sale, merchandise, otherPrices);
-QUOITS_TYPE(ShopDatabase, void, storeProductDescriptors, shopItems, adsItems, exchangeItems, subscriptionItems,
-            galaxyBoxData, spaceBoxData, spinData, convertPlaneCard, convertSupportCard, revivalPrices)
+QUOITS_TYPE(ShopDatabase, void, storeProductDescriptors, shopItems, adsItems, exchangeItems,
+            subscriptionItems, galaxyBoxData, spaceBoxData, spinData, convertPlaneCard, convertSupportCard,
+            revivalPrices)
     .Operation<&ShopDatabase::UpdateList>("UpdateList");
 
 namespace {

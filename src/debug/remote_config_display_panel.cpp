@@ -20,7 +20,8 @@ void RemoteConfigDisplayPanel::OnFirstFrame() {
     if (values.empty()) Load();
     Own(ShowRemoteConfigValue->OnClick().Subscribe([this] { ShowValue(); }));
     Own(SelectRemoteConfigKey->OnValueChanged().Subscribe([this] { ShowValue(); }));
-    Own(Fetch->OnClick().Subscribe([] { AnalyticsController::Instance->remoteConfigController->FetchData(); }));
+    Own(Fetch->OnClick().Subscribe(
+        [] { AnalyticsController::Instance->remoteConfigController->FetchData(); }));
     Own(Next->OnClick().Subscribe([this] { Step(1); }));
     Own(Pre->OnClick().Subscribe([this] { Step(-1); }));
 }

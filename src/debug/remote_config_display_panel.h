@@ -27,7 +27,8 @@ public:
     template <class E>
     static void PopulateDropDownWithEnum(Dropdown& dropdown, E /*targetEnum*/) {
         dropdown.options.clear();
-        for (int i = 0; i < SizeOf(Enumerators<E>()); ++i) dropdown.options.push_back(EnumName(static_cast<E>(i)));
+        for (int i = 0; i < SizeOf(Enumerators<E>()); ++i)
+            dropdown.options.push_back(EnumName(static_cast<E>(i)));
     }
 
 private:

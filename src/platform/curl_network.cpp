@@ -115,7 +115,8 @@ private:
 
     CURLM* _multi;
     Request _request;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{Curl().curl_easy_init(), Curl().curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{Curl().curl_easy_init(),
+                                                              Curl().curl_easy_cleanup};
     std::string _body;
 };
 
@@ -196,7 +197,8 @@ private:
     }
 
     CurlLibrary _library;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{Curl().curl_multi_init(), Curl().curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{Curl().curl_multi_init(),
+                                                                 Curl().curl_multi_cleanup};
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
 
     std::mutex _mutex;

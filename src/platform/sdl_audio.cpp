@@ -108,7 +108,8 @@ public:
         _musicStream = StreamOf(clip);
         _music.reset(Mix().Mix_LoadMUS_RW(_musicStream.get(), SDL_FALSE));
         SetMusicVolume(volume);
-        if (!_music || Mix().Mix_FadeInMusicPos(_music.get(), kForever, 0, fromSecond) != 0) LogUnplayable(clip);
+        if (!_music || Mix().Mix_FadeInMusicPos(_music.get(), kForever, 0, fromSecond) != 0)
+            LogUnplayable(clip);
     }
 
     void StopMusic() { _music.reset(); }
@@ -117,7 +118,9 @@ public:
         if (_music) Mix().Mix_VolumeMusic(MixerVolume(volume));
     }
 
-    double MusicSecond() const { return _music ? std::max(Mix().Mix_GetMusicPosition(_music.get()), 0.0) : 0; }
+    double MusicSecond() const {
+        return _music ? std::max(Mix().Mix_GetMusicPosition(_music.get()), 0.0) : 0;
+    }
     bool IsOpen() const { return _open; }
 
 private:

@@ -19,8 +19,8 @@ void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetF
 /// services.json sets them up. They use the storage and the network.
 void ProvideServicePorts(Ports& ports);
 
-/// What the game and playtest have beyond the content: the data folder, the network and the services. Raises an error when another
-/// copy of the game has that folder.
+/// What the game and playtest have beyond the content: the data folder, the network and the services. Raises
+/// an error when another copy of the game has that folder.
 void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder);
 
 }  // namespace quoits

@@ -142,8 +142,8 @@ void AdsInstancePrimary::RequestInterstitial() {
                                 .onFailedToShow = Bind(this, &Self::HandleOnInterstitialAdFailedToShow),
                                 .onPaid = HandleInterstitialAdPaidEvent,
                                 .onClosed = Bind(this, &Self::HandleOnInterstitialAdClosed)};
-    _interstitial =
-        Use<AdNetwork>().Load({.format = AdFormat::Interstitial, .unitId = InterstitialId(), .callbacks = callbacks});
+    _interstitial = Use<AdNetwork>().Load(
+        {.format = AdFormat::Interstitial, .unitId = InterstitialId(), .callbacks = callbacks});
 }
 
 void AdsInstancePrimary::RequestRewardedAd() {
@@ -156,7 +156,8 @@ void AdsInstancePrimary::RequestRewardedAd() {
                                 .onPaid = HandleInterstitialAdPaidEvent,
                                 .onEarned = Bind(this, &Self::HandleUserEarnedReward),
                                 .onClosed = Bind(this, &Self::HandleRewardedAdClosed)};
-    _rewardedAd = Use<AdNetwork>().Load({.format = AdFormat::Rewarded, .unitId = VideoId(), .callbacks = callbacks});
+    _rewardedAd =
+        Use<AdNetwork>().Load({.format = AdFormat::Rewarded, .unitId = VideoId(), .callbacks = callbacks});
 }
 
 void AdsInstancePrimary::HandleBannerAdLoaded() {

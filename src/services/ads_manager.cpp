@@ -57,7 +57,8 @@ void AdsManager::ShowInterstitial(std::string_view logName, bool conditionLevel)
     const bool gapIsOver = !Time::Reached(static_cast<double>(gap), Time::Real() - lastTimeShow);
     const bool valid = gapIsOver && (!conditionLevel || startLevel <= currentLevel + 1);
 
-    Log::Info("Show inter:{0} valid:{1} IsInterstitialAdsReady:{2}", logName, valid, IsInterstitialAdsReady());
+    Log::Info("Show inter:{0} valid:{1} IsInterstitialAdsReady:{2}", logName, valid,
+              IsInterstitialAdsReady());
     if (!valid) {
         Log::Info("time:{:.2f} lastTimeShow:{:.2f} interstitial_time_gap:{}", Time::Now(), lastTimeShow, gap);
         Log::Info("CurrentLevel:{0}  - start_level_show_interstitial:{1}", currentLevel, startLevel);

@@ -64,7 +64,9 @@ public:
     void ShowInterstitial(std::string_view logName, bool conditionLevel);
     bool IsInterstitialAdsReady() { return bool(GetInterstitialAds()); }
     /// Unset when no adapter is ready.
-    Ref<VideoAdsInstance> GetInterstitialAds() { return FirstAdapter(&VideoAdsInstance::IsInterstitialReady); }
+    Ref<VideoAdsInstance> GetInterstitialAds() {
+        return FirstAdapter(&VideoAdsInstance::IsInterstitialReady);
+    }
 
     /// `rewardedAction` runs if the reward is earned, when the game resumes. It outlives the call, so it
     /// captures a `Ref`.

@@ -24,19 +24,23 @@ QUOITS_TYPE(AnalyticLogEvent, void, Name, ParameterName, StringValue, IntValue, 
 QUOITS_TYPE(AnalyticsController, SingletonBehaviour, remoteConfigController);
 
 AnalyticLogEvent::AnalyticLogEvent(std::string name, std::string parameterName, std::string value)
-    : AnalyticLogEvent(Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::StringValue, std::move(value))) {}
+    : AnalyticLogEvent(Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::StringValue,
+                                std::move(value))) {}
 
 AnalyticLogEvent::AnalyticLogEvent(std::string name, std::string parameterName, const char* value)
     : AnalyticLogEvent(std::move(name), std::move(parameterName), std::string(value)) {}
 
 AnalyticLogEvent::AnalyticLogEvent(std::string name, std::string parameterName, int value)
-    : AnalyticLogEvent(Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::IntValue, value)) {}
+    : AnalyticLogEvent(
+          Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::IntValue, value)) {}
 
 AnalyticLogEvent::AnalyticLogEvent(std::string name, std::string parameterName, float value)
-    : AnalyticLogEvent(Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::FloatValue, value)) {}
+    : AnalyticLogEvent(
+          Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::FloatValue, value)) {}
 
 AnalyticLogEvent::AnalyticLogEvent(std::string name, std::string parameterName, bool value)
-    : AnalyticLogEvent(Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::BoolValue, value)) {}
+    : AnalyticLogEvent(
+          Carrying(std::move(name), std::move(parameterName), &AnalyticLogEvent::BoolValue, value)) {}
 
 void AnalyticsController::Register() {
     SingletonBehaviour::Register();
@@ -86,7 +90,8 @@ void AnalyticsController::LogEvent(std::string_view name, const std::vector<Para
 void AnalyticsController::EventSpendVirtualCurrency(std::string itemName, std::int64_t amount,
                                                     std::string currencyName) {
     LogEvent(Analytics::kSpendVirtualCurrency,
-             std::vector{Parameter(Analytics::kItemName, std::move(itemName)), Parameter(Analytics::kValue, amount),
+             std::vector{Parameter(Analytics::kItemName, std::move(itemName)),
+                         Parameter(Analytics::kValue, amount),
                          Parameter(Analytics::kVirtualCurrencyName, std::move(currencyName))});
 }
 

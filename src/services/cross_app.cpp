@@ -65,8 +65,8 @@ void CrossAppManager::OnShow() const {
                          });
     container->SetAnchoredPosition({});
     const std::int64_t currentLevel = PlayerDataController::PlayerData().CurrentLevel.Value();
-    active->SetActive(hasTile &&
-                      currentLevel + 1 >= AnalyticsController::GetLongValue(RemoteConfigKey::level_show_cross_app));
+    active->SetActive(hasTile && currentLevel + 1 >= AnalyticsController::GetLongValue(
+                                                         RemoteConfigKey::level_show_cross_app));
 }
 
 void CrossAppManager::Shuffle() const {

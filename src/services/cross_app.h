@@ -7,7 +7,8 @@
 #include "engine/render/texture.h"
 #include "services/cross_app_tile.h"
 
-// The panel that promotes other applications. Its remote tiles are listed in the remote value `cross_app_data`.
+// The panel that promotes other applications. Its remote tiles are listed in the remote value
+// `cross_app_data`.
 
 namespace quoits {
 
@@ -76,8 +77,8 @@ public:
     void StartLoading();
     /// A tile that makes no sense is logged and left out.
     void LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items);
-    /// Each subscription downloads anew. A failure, or an answer that is no picture of a sensible size, is the
-    /// stream's error.
+    /// Each subscription downloads anew. A failure, or an answer that is no picture of a sensible size, is
+    /// the stream's error.
     static Observable<Texture> GetWWWTexture2D(std::string url);
 
 private:

@@ -15,7 +15,8 @@ std::string RemoteConfigEvent::ToSerialized() const {
 
 RemoteConfigEvent RemoteConfigEvent::FromSerialized(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, ',');
-    return {static_cast<quoits::EventEnum>(ParseInt(At(parts, 0))), ParseInt(At(parts, 1)), ParseInt(At(parts, 2))};
+    return {static_cast<quoits::EventEnum>(ParseInt(At(parts, 0))), ParseInt(At(parts, 1)),
+            ParseInt(At(parts, 2))};
 }
 
 }  // namespace quoits

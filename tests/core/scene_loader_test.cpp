@@ -12,7 +12,8 @@ TEST_F(SceneLoaderTest, HoweverManyLoadersWakeTheKernelComesUpOnceAndOutlivesIts
     constexpr std::string_view kTwoLoaders = R"([{"name": "A", "components": {"SceneLoader": {}}},
                                                  {"name": "B", "components": {"SceneLoader": {}}}])";
     int signals = 0;
-    SceneLoader::SubjectKernelLoaded->Subscribe([&] { signals += RxKernel::Instance && *SceneLoader::IsKernelLoaded; });
+    SceneLoader::SubjectKernelLoaded->Subscribe(
+        [&] { signals += RxKernel::Instance && *SceneLoader::IsKernelLoaded; });
     LoadScene(kTwoLoaders, "First");
     Frames(5);
     LoadScene(kTwoLoaders, "Second");

@@ -17,12 +17,15 @@ using VarnExtensions::AsInt;
 
 class PlayerDataTest : public KernelTest {
 protected:
-    static void Claim(const Product& product, bool spend = false) { PlayerData().Claim(product, true, spend); }
+    static void Claim(const Product& product, bool spend = false) {
+        PlayerData().Claim(product, true, spend);
+    }
 };
 
 TEST_F(PlayerDataTest, OnlyANewPlayerGetsTheInitialProductsAndUnlockedLevels) {
     AddAsset("Profile0/Database/MyGameSettings.json", R"({"unlockAllLevel": 2})");
-    AddAsset("Profile0/Database/TheOstraneInitializedTestData.json", R"({"Data": [{"quantity": "Spin", "amount": 4}]})");
+    AddAsset("Profile0/Database/TheOstraneInitializedTestData.json",
+             R"({"Data": [{"quantity": "Spin", "amount": 4}]})");
     RestartAfterKill();
     SubjectController::OnNotifyCheckerSubject->Subscribe([] { PlayerData(); });  // As a badge does.
     EXPECT_TRUE(PlayerDataController::IsFinishStage1());
@@ -91,8 +94,11 @@ TEST_F(PlayerDataTest, AnUnknownKindIsSkippedAsARewardAndRefusedAsAPrice) {
 
 TEST_F(PlayerDataTest, AStageConditionAsksForAStarOnThatStage) {
     PlayerData().LevelProgress.LevelStarList = {1, 0, 2};
-    const auto finished = [](int stage) { return PlayerData().IsAffordable({ProductCondition::FinishStage, 0, stage}); };
-    EXPECT_THAT((std::array{finished(1), finished(2), finished(3), finished(4)}), ElementsAre(true, false, true, false));
+    const auto finished = [](int stage) {
+        return PlayerData().IsAffordable({ProductCondition::FinishStage, 0, stage});
+    };
+    EXPECT_THAT((std::array{finished(1), finished(2), finished(3), finished(4)}),
+                ElementsAre(true, false, true, false));
 }
 
 TEST_F(PlayerDataTest, ItFollowsItsEnergyAndAnswersAFetch) {
@@ -114,7 +120,8 @@ TEST_F(PlayerDataTest, ASubscriptionGivesOnceADayUntilTheDayItEnds) {
     EXPECT_TRUE(IsSubscriptionReceivable(kKey));
 
     PlayerDailyData().SubscriptionChecked.SetItem(AsInt(kKey), true);
-    EXPECT_THAT(GetSubscriptionStatus(kKey), testing::FieldsAre(kKey, /*taken*/ true, false, /*active*/ true));
+    EXPECT_THAT(GetSubscriptionStatus(kKey),
+                testing::FieldsAre(kKey, /*taken*/ true, false, /*active*/ true));
     TheClock().SetNow(GetSubscriptionExpiredDate(kKey));
     EXPECT_THAT(GetSubscriptionStatus(kKey), testing::FieldsAre(kKey, false, false, false));
 }

@@ -25,7 +25,8 @@ TEST_F(RewardDatabaseTest, ConvertingRedrawsThreeGroupsOfTheLateStages) {
     database.Convert();
     const auto sizes = [&](int stage) {
         std::string text;
-        for (const ProductGroup& group : At(database.Data, stage).RewardGroups) text += std::to_string(group.products.size());
+        for (const ProductGroup& group : At(database.Data, stage).RewardGroups)
+            text += std::to_string(group.products.size());
         return text;
     };
     EXPECT_EQ(sizes(39), "0000");

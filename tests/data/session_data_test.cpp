@@ -51,7 +51,8 @@ TEST_F(SessionDataTest, PowerIsGradedByItsShareOfWhatIsRecommended) {
 
 TEST_F(SessionDataTest, BindingsFindAPropertyByRecordAndNumber) {
     EXPECT_EQ(GetProperty(BindingFrom::PlayerData, 52).Get(), &PlayerData().CurrentSupport1);
-    EXPECT_EQ(GetProperty(BindingFrom::SessionData, 5).Get(), &SessionData().Item(SessionDataEnum::CurrentChallenge));
+    EXPECT_EQ(GetProperty(BindingFrom::SessionData, 5).Get(),
+              &SessionData().Item(SessionDataEnum::CurrentChallenge));
     EXPECT_EQ(GetProperty(BindingFrom::WaveSessionData, 1).Get(), &WaveSessionData().ReviveTime);
     EXPECT_EQ(GetProperty(BindingFrom::ComputedData, 7).Get(), &PlayerData().Spin);
 

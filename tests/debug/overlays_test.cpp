@@ -42,7 +42,8 @@ TEST_F(OverlaysTest, TheEleventhTapRevealsThem) {
 TEST_F(OverlaysTest, TheLogShowsTheNewestLinesFirst) {
     TapSecret(11);
     for (int i = 1; i <= 25; ++i) UIDebugLog::Log(i);
-    EXPECT_THAT(TextOf("Debug log"), testing::AllOf(StartsWith("25\n\n24\n\n"), testing::EndsWith("\n\n6\n\n5\n")));
+    EXPECT_THAT(TextOf("Debug log"),
+                testing::AllOf(StartsWith("25\n\n24\n\n"), testing::EndsWith("\n\n6\n\n5\n")));
 }
 
 TEST_F(OverlaysTest, TheConsoleKeepsLinesOnceItIsThere) {

@@ -49,10 +49,12 @@ TEST_F(AdsTest, AnInterstitialCoversTheGameUntilItIsClosed) {
     EXPECT_EQ(Showing(), AdFormat::Interstitial);
     EXPECT_TRUE(TheEngine().IsPaused() && !TheEngine().HasFocus());
     EXPECT_TRUE(*AdsManager::AdsShowed && *AdsManager::InterstitialShowed);
-    EXPECT_THAT(EventsOn(TheDisk()),
-                testing::IsSupersetOf({R"(analytics show_interstitial {"placement_name":"retry"})",
-                                       R"(attribution ad_view {"ad_type":""})",
-                                       R"(analytics paid_ad_impression {"valuemicros":0,"currency":"USD","precision":"Precise"})"}));
+    EXPECT_THAT(
+        EventsOn(TheDisk()),
+        testing::IsSupersetOf(
+            {R"(analytics show_interstitial {"placement_name":"retry"})",
+             R"(attribution ad_view {"ad_type":""})",
+             R"(analytics paid_ad_impression {"valuemicros":0,"currency":"USD","precision":"Precise"})"}));
 
     Wait(30);
     Ads().ShowInterstitial("retry", false);
@@ -127,7 +129,8 @@ TEST_F(AdsTest, FormatsThatAreSwitchedOffAreRetriedEverLessOften) {
     std::map<std::string, double> lastRequest;
     const LogListener requests([&](const LogLine& line) {
         if (!line.text.starts_with("Request")) return;
-        if (lastRequest.contains(line.text)) gaps[line.text].push_back(RoundToInt(Time::Now() - lastRequest[line.text]));
+        if (lastRequest.contains(line.text))
+            gaps[line.text].push_back(RoundToInt(Time::Now() - lastRequest[line.text]));
         lastRequest[line.text] = Time::Now();
     });
     Restart();

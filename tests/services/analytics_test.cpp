@@ -19,12 +19,14 @@ TEST_F(AnalyticsTest, TheGateDropsEventsUntilTheServiceHasStarted) {
     AnalyticsController::EventLevelUp("campaign_normal", 4);
     ServiceManager::AttributionLogEventLevel(2);
 
-    EXPECT_THAT(EventsOn(TheDisk()),
-                ElementsAre(R"(analytics direct {"ratio":0.5})", "social activate_app", "analytics my_first_open",
-                            "attribution LaunchApp", "analytics app_loading",
-                            R"(analytics spend_virtual_currency {"item_name":"Gem_0","value":30,"virtual_currency_name":"gold"})",
-                            R"(analytics level_up {"character":"campaign_normal","level":4})",
-                            R"(attribution level_2 {"level_value":"2"})"));
+    EXPECT_THAT(
+        EventsOn(TheDisk()),
+        ElementsAre(
+            R"(analytics direct {"ratio":0.5})", "social activate_app", "analytics my_first_open",
+            "attribution LaunchApp", "analytics app_loading",
+            R"(analytics spend_virtual_currency {"item_name":"Gem_0","value":30,"virtual_currency_name":"gold"})",
+            R"(analytics level_up {"character":"campaign_normal","level":4})",
+            R"(attribution level_2 {"level_value":"2"})"));
 }
 
 TEST_F(AnalyticsTest, TheFirstOpeningIsToldOnce) {
@@ -48,7 +50,8 @@ TEST_F(AnalyticsTest, AMissingDependencyLeavesTheGateShutAndTheDefaultsInForce) 
     Frames(3);
     AnalyticsController::LogEvent("dropped");
 
-    EXPECT_THAT(TakeErrors(), ElementsAre("Could not resolve all event journal dependencies: UnavailableMissing"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Could not resolve all event journal dependencies: UnavailableMissing"));
     EXPECT_THAT(EventsOn(TheDisk()), ElementsAre("social activate_app"));
     EXPECT_EQ(*RemoteConfigController::FetchStatus, ConfigFetchStatus::NotStarted);
     EXPECT_EQ(AnalyticsController::GetLongValue(RemoteConfigKey::interstitial_time_gap), 21);

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(OperatedGameTest, AReplacedLevelIsPlayed) {
-    LaunchServing(R"({"replace_level": "{\"levels\": [{\"id\": 4, \"data\": [7,7,7,8, 8,8,8,7, 0,0,0,0]}]}"})", 4);
+    LaunchServing(
+        R"({"replace_level": "{\"levels\": [{\"id\": 4, \"data\": [7,7,7,8, 8,8,8,7, 0,0,0,0]}]}"})", 4);
     EXPECT_EQ(State().towers, (Towers{{7, 7, 7, 8}, {8, 8, 8, 7}, {}}));
     WinLevel();
     Press("btn_NextGame");
@@ -64,8 +65,11 @@ TEST_F(OperatedGameTest, AChangedAdGapTakesEffect) {
 
 TEST_F(OperatedGameTest, APromotedTileLoadsIntoTheSettings) {
     server.Serve("/sheet", TileSheet(20));
-    LaunchServing(fmt::format(R"({{"cross_app_data": {{"list_view_ads": [{{"app_name": "Skittles", "total_frame": 20,
-                      "img_link": "{}", "store_link": "https://example.org/skittles"}}]}}}})", server.Address("/sheet")), 4);
+    LaunchServing(
+        fmt::format(R"({{"cross_app_data": {{"list_view_ads": [{{"app_name": "Skittles", "total_frame": 20,
+                      "img_link": "{}", "store_link": "https://example.org/skittles"}}]}}}})",
+                    server.Address("/sheet")),
+        4);
     Wait(2);
     WaitForAnswers();
     OpenSettings();
@@ -82,8 +86,9 @@ TEST_F(OperatedGameTest, PlayGoesOnWhateverTheServerDoes) {
     server.Serve("/garbage", "\x89PNG{{{");
     server.ServeRaw("/no-http", "hello");
     server.Stall("/stall");
-    for (const std::string& address : {server.RefusingAddress(), server.Address("/500"), server.Address("/garbage"),
-                                       server.Address("/no-http"), server.Address("/stall")}) {
+    for (const std::string& address :
+         {server.RefusingAddress(), server.Address("/500"), server.Address("/garbage"),
+          server.Address("/no-http"), server.Address("/stall")}) {
         SCOPED_TRACE(address);
         LaunchFetching(address, 2);
         if (!address.ends_with("/stall")) WaitForAnswers();
@@ -112,7 +117,8 @@ TEST_F(OperatedGameTest, ABannerThatLoadsLateGetsItsPanel) {
     AddAsset("services.json", "{}");
     Wait(9);
     EXPECT_TRUE(IsShown("Banner") && IsShown("Banner strip"));
-    EXPECT_NEAR(Get<RectTransform>("Banner strip").Size().y, 1.1 * Get<RectTransform>("Banner").Size().y, 0.01);
+    EXPECT_NEAR(Get<RectTransform>("Banner strip").Size().y, 1.1 * Get<RectTransform>("Banner").Size().y,
+                0.01);
 }
 
 TEST_F(OperatedGameTest, TheSettingsShowNoPromotionAndHideTheDebugOverlays) {

@@ -15,7 +15,8 @@ int main(int argc, char** /*argv*/) {
     SDL_SetRenderDrawColor(renderer, 40, 40, 120, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     if (argc > 1) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }

@@ -76,7 +76,8 @@ void ThousandLevels(benchmark::State& state) {
         MeteredGame game(MeteredGame::Start::NewPlayer);
         for (int level = 1; level <= kLevels; ++level) {
             game.PlayLevel();
-            if (level % kLevelsPerReading == 0) state.counters[fmt::format("heap_at_{:04}", level)] = HeapBytes();
+            if (level % kLevelsPerReading == 0)
+                state.counters[fmt::format("heap_at_{:04}", level)] = HeapBytes();
         }
     }
 }

@@ -103,8 +103,9 @@ void MeteredGame::PrepareMove() {
 void MeteredGame::PlayLevel() {
     const GameState start = ReadGameState();
     // The first level has two solutions, and its guide allows one.
-    const std::vector<puzzle::Move> moves =
-        start.level == 0 ? std::vector{puzzle::Move{0, 1}} : puzzle::Solve(puzzle::Board(start.towers)).value();
+    const std::vector<puzzle::Move> moves = start.level == 0
+                                                ? std::vector{puzzle::Move{0, 1}}
+                                                : puzzle::Solve(puzzle::Board(start.towers)).value();
     for (const puzzle::Move move : moves) Play(move);
 
     WaitUntil("the next level", [&] {

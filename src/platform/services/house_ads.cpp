@@ -57,7 +57,8 @@ public:
     void FinishLoading() {
         const AdCallbacks callbacks = _request.callbacks;  // One of them may destroy the ad.
         if (!IsOffered(_request.format)) {
-            Raise(callbacks.onFailedToLoad, fmt::format("{} ads are switched off", EnumName(_request.format)));
+            Raise(callbacks.onFailedToLoad,
+                  fmt::format("{} ads are switched off", EnumName(_request.format)));
             return;
         }
         if (_request.format == AdFormat::Banner) _banner = &PutOnScreen(kBannerTemplate);

@@ -15,7 +15,8 @@ RemoteValue ToValue(const Json& json) {
     if (json.is_boolean()) return RemoteValue(json.get<bool>());
     if (json.is_string()) return RemoteValue(json.get<std::string>());
     if (!json.is_number()) return RemoteValue(json.dump());
-    const bool overflows = json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
+    const bool overflows =
+        json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
     if (json.is_number_float() || overflows) return RemoteValue(json.get<double>());
     return RemoteValue(json.get<std::int64_t>());
 }
