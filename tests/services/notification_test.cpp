@@ -24,14 +24,16 @@ protected:
         Restart();
         TheClock().SetNow(start);
         LoadScene(fmt::format(R"([{{"name": "Reminders", "template": "templates/notifications",
-            "components": {{"NotificationSystem": {{"notifyItems": [{}]}}}}}}])", items));
+            "components": {{"NotificationSystem": {{"notifyItems": [{}]}}}}}}])",
+                              items));
         Time::SetScale(0);
         Wait(10.1);
     }
 
     std::vector<std::string> Scheduled(const char* member = "time") {
         std::vector<std::string> values;
-        for (const Json& entry : ParseJson(TheDisk().Content("notifications.json"))) values.push_back(entry.at(member));
+        for (const Json& entry : ParseJson(TheDisk().Content("notifications.json")))
+            values.push_back(entry.at(member));
         return values;
     }
 };
@@ -62,14 +64,16 @@ TEST_F(NotificationTest, EachRunReplacesTheScheduleWithItsItems) {
         {"notificationType": "Repeat", "repeatTimes": 3, "notificationTimeType": "DelayDate", "delayDate": 1},
         {"notificationType": "Repeat", "repeatTimes": 2, "notificationTimeType": "DelayDateInWeek", "dateInWeek": "Sunday"},
         {"notificationType": "Repeat", "repeatTimes": 2, "delayTime": 60})");
-    EXPECT_THAT(Scheduled(), ElementsAre("2026-03-07T16:00:00", "2026-03-08T16:00:00",
-                                         AnyOf("2026-03-09T08:30:00", "2026-03-09T20:30:00"), "2026-03-08T12:00:00",
-                                         "2026-03-15T12:00:00", "2026-03-06T12:01:10", "2026-03-06T12:02:10"));
+    EXPECT_THAT(Scheduled(),
+                ElementsAre("2026-03-07T16:00:00", "2026-03-08T16:00:00",
+                            AnyOf("2026-03-09T08:30:00", "2026-03-09T20:30:00"), "2026-03-08T12:00:00",
+                            "2026-03-15T12:00:00", "2026-03-06T12:01:10", "2026-03-06T12:02:10"));
     EXPECT_EQ(Scheduled("text").at(3), "Holiday comes! Tap here to relax");
 }
 
 TEST_F(NotificationTest, TextsComeFromTheRemoteValueOrElseByLanguage) {
-    const char* item = R"({"notificationType": "Repeat", "repeatTimes": 1, "notificationTimeType": "DelayDate", "delayDate": 1})";
+    const char* item =
+        R"({"notificationType": "Repeat", "repeatTimes": 1, "notificationTimeType": "DelayDate", "delayDate": 1})";
     TheDevice().language = "ko";
     RunAt(kFriday, item);
     EXPECT_THAT(Scheduled("text"), ElementsAre(testing::StartsWith("퍼즐")));
@@ -79,7 +83,8 @@ TEST_F(NotificationTest, TextsComeFromTheRemoteValueOrElseByLanguage) {
     EXPECT_THAT(Scheduled("text"), ElementsAre("12"));
 
     std::vector<NotifyItemInfo> texts{{"kept", "kept"}};
-    for (const char* garbage : {"", "{", "[]", "{}", R"({"notifications": 1})", R"({"notifications": [{}, 1]})"}) {
+    for (const char* garbage :
+         {"", "{", "[]", "{}", R"({"notifications": 1})", R"({"notifications": [{}, 1]})"}) {
         NotificationSystem::ParseJsonData(texts, garbage);
         EXPECT_EQ(texts.at(0).title, "kept") << garbage;
     }

@@ -17,7 +17,8 @@ public:
     /// None when there is no such asset.
     virtual std::optional<std::string> TryRead(std::string_view path) const = 0;
 
-    /// These three raise an error that names a missing asset. The file is for what is too large to read whole.
+    /// These three raise an error that names a missing asset. The file is for what is too large to read
+    /// whole.
     virtual std::filesystem::path FileOf(std::string_view path) const = 0;
     std::string Read(std::string_view path) const;
     void Require(std::string_view path) const;

@@ -33,7 +33,8 @@ void JournalAttribution::SendEvent(std::string_view name, const Values& values) 
     Record("attribution", name, values);
 }
 
-void JournalSocialNetwork::Initialize(std::function<void()> onDone, std::function<void(bool)> /*onGameShown*/) {
+void JournalSocialNetwork::Initialize(std::function<void()> onDone,
+                                      std::function<void(bool)> /*onGameShown*/) {
     _pending.Post([this, onDone = std::move(onDone)] {
         _initialized = true;
         onDone();
