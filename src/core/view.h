@@ -64,7 +64,7 @@ class BaseView : public ResettableView {
 public:
     void ResetState() override {}
 
-    // Read through on every access: the daily record is replaced at midnight.
+    // Each is loaded on its first use.
     static ReactivePlayerData& PlayerData();
     static ReactivePlayerDailyData& PlayerDailyData();
     static ReactiveSessionData& SessionData();
