@@ -13,6 +13,7 @@
 #include "engine/widgets/widgets.h"
 #include "gameplay/camera_setup.h"
 #include "gameplay/game_root.h"
+#include "puzzle/solver.h"
 #include "ui/popup_message.h"
 #include "ui/screen_root.h"
 
@@ -38,6 +39,22 @@ std::vector<int> AllRings(const Level& state) {
 bool EachColorFillsTowers(const std::vector<int>& rings) {
     return std::ranges::all_of(
         rings, [&](int color) { return std::ranges::count(rings, color) % kTowerHeight == 0; });
+}
+
+/// Whether the start can be won with the towers it has been given, and no help. The hardest level is won
+/// after the solver has looked at 5,539 boards, and this bound keeps a damaged game from holding up the start
+/// for more than some 35 ms.
+bool CanBeWon(const GameData& game) {
+    constexpr std::size_t kMostBoards = 20'000;
+    std::vector<ArrayInt> towers = game.startState.inputs;
+    if (!game.moreTubeAdded && !towers.empty()) towers.pop_back();
+    puzzle::Towers rings;
+    std::ranges::transform(towers, std::back_inserter(rings), RingsOf);
+    try {
+        return puzzle::Solve(puzzle::Board(rings), kMostBoards).has_value();
+    } catch (const ArgumentError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -120,12 +137,14 @@ void SortingGameBoard::RequirePlayable(const GameData& game) const {
     std::ranges::for_each(game.states, require);
 }
 
-/// A game that has gained or lost a ring cannot be won, and a retry would only lead back to its start. But a
-/// level may have been written that way, and then it is played as it is.
+/// A retry leads back to the start, so a start that cannot be won would be a dead end. A game that has gained
+/// or lost a ring is one; so is a start that has been damaged in other ways. The level's own start is played
+/// as it is, as that is what was written.
 void SortingGameBoard::RequireUndamaged(const GameData& game) {
     const std::vector<int> rings = AllRings(game.startState);
-    if (!EachColorFillsTowers(rings) && !GameRoot::Instance->IsStartOfCurrentLevel(game.startState)) {
-        throw FormatError("a colour cannot fill whole towers");
+    if (!GameRoot::Instance->IsStartOfCurrentLevel(game.startState)) {
+        if (!EachColorFillsTowers(rings)) throw FormatError("a colour cannot fill whole towers");
+        if (!CanBeWon(game)) throw FormatError("its start cannot be won");
     }
     for (const Level& state : game.states) {
         if (state.inputs.size() != game.startState.inputs.size() || AllRings(state) != rings) {

@@ -14,9 +14,9 @@ namespace {
 
 using testing::IsEmpty;
 
-const std::map<std::string, int> kFloors = {{"engine", 0},    {"foundation", 1}, {"core", 2}, {"data", 2},
-                                            {"animation", 3}, {"services", 4},   {"ui", 5},   {"economy", 6},
-                                            {"gameplay", 7},  {"debug", 8},      {"app", 9}};
+const std::map<std::string, int> kFloors = {{"engine", 0},  {"foundation", 1}, {"puzzle", 1},   {"core", 2},
+                                            {"data", 2},    {"animation", 3},  {"services", 4}, {"ui", 5},
+                                            {"economy", 6}, {"gameplay", 7},   {"debug", 8},    {"app", 9}};
 
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.find('/'));

@@ -119,6 +119,7 @@ TEST_F(SavedGameTest, AGameThatIsDamagedOrDoesNotFitTheBoardIsLoggedAndIgnored) 
         ToJson(GameOf({{1, 1, 1, 2}, {2, 2, 2, 2}, {}})),
         withState(GameOf({{1, 1, 1}, {}}).startState),
         withState(GameOf({{1, 1, 1, 1}}).startState),
+        ToJson(GameOf({{1, 1, 2, 2}, {2, 2, 1, 1}})),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -128,6 +129,24 @@ TEST_F(SavedGameTest, AGameThatIsDamagedOrDoesNotFitTheBoardIsLoggedAndIgnored) 
         Launch();
         EXPECT_EQ(Progress(), FreshLevel(20));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SavedGame is ignored")));
+    }
+}
+
+TEST_F(SavedGameTest, AStartThatIsNotTheLevelsOwnIsKeptWhenItCanBeWonWithTheTowersItHas) {
+    GameData game = GameOf({{1, 1, 2, 2}, {2, 2, 1, 1}});
+    for (const bool spare : {false, true}) {
+        SCOPED_TRACE(spare);
+        game.moreTubeAdded = spare;
+        StartAfresh();
+        StoreLevel(20);
+        StoreGame(ToJson(game));
+        Launch();
+        if (spare) {
+            EXPECT_EQ(Progress(), "level 20, 5 undos, 1 hints, [[1,1,2,2],[2,2,1,1],[]]");
+        } else {
+            EXPECT_EQ(Progress(), FreshLevel(20));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its start cannot be won")));
+        }
     }
 }
 

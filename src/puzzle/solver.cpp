@@ -36,7 +36,7 @@ std::vector<Move> MovesTo(int index, const std::vector<Position>& positions) {
 }  // namespace
 
 // A* search. A move lowers the estimate by at most one, so a board is first explored by its shortest path.
-std::optional<std::vector<Move>> Solve(const Board& board) {
+std::optional<std::vector<Move>> Solve(const Board& board, std::size_t mostBoards) {
     std::vector<Position> positions;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> waiting;
     const auto add = [&](const Position& position) {
@@ -54,6 +54,7 @@ std::optional<std::vector<Move>> Solve(const Board& board) {
         const Position current = positions[index];
         if (current.board.IsWon()) return MovesTo(index, positions);
         if (!explored.insert(current.board.Sorted()).second) continue;
+        if (explored.size() > mostBoards) return std::nullopt;
         current.board.ListUsefulMoves(moves);
         for (const Move move : moves) {
             Position next{current.board, current.movesMade + 1, index, move};

@@ -96,6 +96,12 @@ TEST(PuzzleSolver, FindsAShortestSolutionExactlyWhenThereIsOne) {
     EXPECT_THAT(Solve(Board(Towers{{1, 1, 1, 1}, {}})), testing::Optional(testing::IsEmpty()));
 }
 
+TEST(PuzzleSolver, GivesNoneOnceItHasLookedAtAsManyBoardsAsItMay) {
+    const Board board(Towers{{1, 1, 2, 2}, {2, 2, 1, 1}, {}});
+    EXPECT_EQ(Solve(board, 1), std::nullopt);
+    EXPECT_THAT(Solve(board, 10), testing::Optional(testing::SizeIs(3)));
+}
+
 TEST(PuzzleRandomPlayer, GivesUpOnABoardWhoseMovesGoRoundInCircles) {
     const Board circling(Towers{{2, 2, 1, 1}, {2, 2, 1}});
     RandomGenerator random(1);
