@@ -45,8 +45,8 @@ TweenOnEnable& BeckoningOf(const Transform& hand) {
 }  // namespace
 
 void RingSortBoard::Register() {
-    SortingGameBoard::Register();
-    _itemPool.emplace(towerTemplate, container, container);
+    TowerBoard::Register();
+    _pool.emplace(towerTemplate, container, container);
     btnAddTube->SetActive(false);
     Own(cameraSetup->OnRearranged().Subscribe([this] {
         PlaceOnSlots(Towers());
@@ -55,7 +55,7 @@ void RingSortBoard::Register() {
 }
 
 void RingSortBoard::OnKernelLoaded() {
-    SortingGameBoard::OnKernelLoaded();
+    TowerBoard::OnKernelLoaded();
     Own(btnAddTube->OnClick().Subscribe([this] {
         RxAudioManager::AudioClickButton();
         SubjectController::OnProductEvent->OnNext(Product(ProductAction::AddMoreTube, 0, 1));
@@ -68,22 +68,14 @@ bool RingSortBoard::CanShowColor(int color) const {
 }
 
 void RingSortBoard::Clear() {
-    CheckRegister();
-    _current = nullptr;
+    TowerBoard::Clear();
     _tutorialStep = TutorialStep::Done;
-    _itemPool->ReturnAll();
 }
 
 void RingSortBoard::InitData(const Level& state) {
-    Clear();
-    for (std::vector<int>& rings : ArrangeSlots(state)) _itemPool->Rent()->SetupWater(std::move(rings));
-    PlaceOnSlots(Towers());
+    TowerBoard::InitData(state);
     if (CanGuideFirstMove()) _tutorialStep = TutorialStep::PickFirst;
     CheckTut(nullptr, nullptr);
-}
-
-bool RingSortBoard::AnyBusy() const {
-    return std::ranges::any_of(Towers(), &TowerView::AnyBusy);
 }
 
 void RingSortBoard::TriggerWinFx() {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "core/pools.h"
 #include "gameplay/sorting_game_board.h"
 #include "gameplay/tower_view.h"
 
@@ -14,7 +10,7 @@ class LocalizeRichText;
 
 /// The board of this game: towers of rings, moved by two taps. It also guides a new player, with a hand in
 /// the first level, markers in the second, and a pointer at the free spare tower.
-class RingSortBoard final : public SortingGameBoard {
+class RingSortBoard final : public TowerBoard<TowerView> {
 public:
     /// The parent of the towers.
     Ref<Transform> container;
@@ -28,18 +24,9 @@ public:
     /// Its messages: pick a tower, put the rings down, and the rule.
     Ref<LocalizeRichText> tutorialInstructionText;
 
-    /// In board order. Good until the board is laid out again.
-    const std::vector<Ref<TowerView>>& Towers() const { return _itemPool.value().ActiveItems; }
-    /// Unset when no ring is held up.
-    Ref<TowerView> Selected() const { return _current; }
-    bool AnyBusy() const;
-
     void Clear() override;
     void InitData(const Level& state) override;
     Subscription InputHandle() override;
-    Level GetCurrentState() const override { return StateOf(Towers()); }
-    bool Undo() override { return UndoUnless(AnyBusy()); }
-    bool IsWin() const override { return IsSorted(Towers()); }
     void TriggerWinFx() override;
     void StartGameEffect() override;
 
@@ -70,8 +57,6 @@ private:
     void ShowMarkers(Ref<TowerView> selected) const;
     void OfferFreeSpare();
 
-    std::optional<ViewPool<TowerView>> _itemPool;
-    Ref<TowerView> _current;
     TutorialStep _tutorialStep = TutorialStep::Done;
     Subscription _indicatorDelay;
 };

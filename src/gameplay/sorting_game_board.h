@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "core/pools.h"
 #include "core/view.h"
 #include "gameplay/game_data.h"
 
@@ -97,6 +99,37 @@ private:
     static void RequireUndamaged(const GameData& game);
 
     Subscription _inputHandle;
+};
+
+/// A board of towers of one kind, rented from a pool and stood on the slots of the layout. A tower has
+/// `SetupWater`, `GetValues`, `IsFullAndSameColor` and `AnyBusy`.
+template <class Tower>
+class TowerBoard : public SortingGameBoard {
+public:
+    /// In board order. Good until the board is laid out again.
+    const std::vector<Ref<Tower>>& Towers() const { return _pool.value().ActiveItems; }
+    /// Unset when nothing is held up.
+    Ref<Tower> Selected() const { return _current; }
+    bool AnyBusy() const { return std::ranges::any_of(Towers(), &Tower::AnyBusy); }
+
+    void Clear() override {
+        CheckRegister();
+        _current = nullptr;
+        _pool->ReturnAll();
+    }
+    void InitData(const Level& state) override {
+        Clear();
+        for (std::vector<int>& values : ArrangeSlots(state)) _pool->Rent()->SetupWater(std::move(values));
+        PlaceOnSlots(Towers());
+    }
+    Level GetCurrentState() const override { return StateOf(Towers()); }
+    bool Undo() override { return UndoUnless(AnyBusy()); }
+    bool IsWin() const override { return IsSorted(Towers()); }
+
+protected:
+    /// Set up by the board's `Register`.
+    std::optional<ViewPool<Tower>> _pool;
+    Ref<Tower> _current;
 };
 
 }  // namespace quoits

@@ -51,6 +51,7 @@ public:
     int CountEmpty() const { return kTowerHeight - CountValues(); }
     bool ReadyToStartFill() const { return !values.empty() && _pendingValues.empty(); }
     bool IsFullAndSameColor() const { return TopRunLength(values) == kTowerHeight; }
+    bool AnyBusy() const { return isBusy.Value(); }
     /// The top run, or as much of it as is asked for. Nothing while layers are running in.
     std::vector<int> CountTopLayerSameColor(int maxCanTake) const;
 

@@ -1,6 +1,6 @@
 #include "gameplay/water/water_sort_game_board.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/reflect/describe.h"
 #include "foundation/picking.h"
@@ -11,8 +11,8 @@ namespace quoits {
 QUOITS_TYPE(WaterSortGameBoard, SortingGameBoard, container, tubeTemplate);
 
 void WaterSortGameBoard::Register() {
-    SortingGameBoard::Register();
-    _tubePool.emplace(tubeTemplate, container, container);
+    TowerBoard::Register();
+    _pool.emplace(tubeTemplate, container, container);
     Own(cameraSetup->OnRearranged().Subscribe([this] {
         PlaceOnSlots(Towers());
         if (_current) _current->TweenUp();
@@ -21,22 +21,6 @@ void WaterSortGameBoard::Register() {
 
 bool WaterSortGameBoard::CanShowColor(int color) const {
     return color > 0 && HasIndex(tubeTemplate->waterColors, color);
-}
-
-void WaterSortGameBoard::Clear() {
-    CheckRegister();
-    _current = nullptr;
-    _tubePool->ReturnAll();
-}
-
-void WaterSortGameBoard::InitData(const Level& state) {
-    Clear();
-    for (std::vector<int>& layers : ArrangeSlots(state)) _tubePool->Rent()->SetupWater(std::move(layers));
-    PlaceOnSlots(Towers());
-}
-
-bool WaterSortGameBoard::AnyBusy() const {
-    return std::ranges::any_of(Towers(), [](const Ref<TubeView>& tube) { return tube->isBusy.Value(); });
 }
 
 Subscription WaterSortGameBoard::InputHandle() {
