@@ -147,6 +147,7 @@ SerializedLevel GameRoot::GetLevel(int i) const {
     if (replacement != _replaceLevel.levels.end()) {
         try {
             board->RequirePlayable(replacement->ToLevel());
+            if (!CanBeWon(replacement->ToLevelNoAddTube())) throw FormatError("it cannot be won");
             return *replacement;
         } catch (const FormatError& error) {
             Log::Error("the replacement for level {} is ignored: {}", i, error.what());

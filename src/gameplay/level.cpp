@@ -1,10 +1,12 @@
 #include "gameplay/level.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "engine/ports/random.h"
 #include "engine/reflect/describe.h"
+#include "puzzle/solver.h"
 
 namespace quoits {
 
@@ -38,6 +40,17 @@ int TopRunLength(std::span<const int> rings) {
     const auto below =
         std::find_if(rings.rbegin(), rings.rend(), [&](int ring) { return ring != rings.back(); });
     return static_cast<int>(below - rings.rbegin());
+}
+
+bool CanBeWon(const Level& state) {
+    constexpr std::size_t kMostBoards = 20'000;
+    puzzle::Towers towers;
+    std::ranges::transform(state.inputs, std::back_inserter(towers), RingsOf);
+    try {
+        return puzzle::Solve(puzzle::Board(towers), kMostBoards).has_value();
+    } catch (const ArgumentError&) {
+        return false;
+    }
 }
 
 Level SerializedLevel::ToLevel() const {

@@ -27,6 +27,10 @@ ArrayInt EmptyTower();
 std::vector<int> RingsOf(const ArrayInt& tower);
 /// How many rings of the top colour lie together on top.
 int TopRunLength(std::span<const int> rings);
+/// Whether these towers, all of them, can be won without undo, hint or added tower. The search is bounded:
+/// the hardest level is settled after 5,539 boards, and a board not settled after 20,000 (some 35 ms) counts
+/// as one that cannot be won.
+bool CanBeWon(const Level& state);
 
 /// A level as the level list holds it.
 struct SerializedLevel {

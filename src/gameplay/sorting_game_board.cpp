@@ -13,7 +13,6 @@
 #include "engine/widgets/widgets.h"
 #include "gameplay/camera_setup.h"
 #include "gameplay/game_root.h"
-#include "puzzle/solver.h"
 #include "ui/popup_message.h"
 #include "ui/screen_root.h"
 
@@ -41,20 +40,11 @@ bool EachColorFillsTowers(const std::vector<int>& rings) {
         rings, [&](int color) { return std::ranges::count(rings, color) % kTowerHeight == 0; });
 }
 
-/// Whether the start can be won with the towers it has been given, and no help. The hardest level is won
-/// after the solver has looked at 5,539 boards, and this bound keeps a damaged game from holding up the start
-/// for more than some 35 ms.
-bool CanBeWon(const GameData& game) {
-    constexpr std::size_t kMostBoards = 20'000;
-    std::vector<ArrayInt> towers = game.startState.inputs;
-    if (!game.moreTubeAdded && !towers.empty()) towers.pop_back();
-    puzzle::Towers rings;
-    std::ranges::transform(towers, std::back_inserter(rings), RingsOf);
-    try {
-        return puzzle::Solve(puzzle::Board(rings), kMostBoards).has_value();
-    } catch (const ArgumentError&) {
-        return false;
-    }
+/// Whether the start can be won with the towers it has been given.
+bool StartCanBeWon(const GameData& game) {
+    Level start = game.startState;
+    if (!game.moreTubeAdded && !start.inputs.empty()) start.inputs.pop_back();
+    return CanBeWon(start);
 }
 
 }  // namespace
@@ -144,7 +134,7 @@ void SortingGameBoard::RequireUndamaged(const GameData& game) {
     const std::vector<int> rings = AllRings(game.startState);
     if (!GameRoot::Instance->IsStartOfCurrentLevel(game.startState)) {
         if (!EachColorFillsTowers(rings)) throw FormatError("a colour cannot fill whole towers");
-        if (!CanBeWon(game)) throw FormatError("its start cannot be won");
+        if (!StartCanBeWon(game)) throw FormatError("its start cannot be won");
     }
     for (const Level& state : game.states) {
         if (state.inputs.size() != game.startState.inputs.size() || AllRings(state) != rings) {

@@ -212,7 +212,7 @@ TEST_F(GameRootTest, APlayerWithStarsPlaysOnTheMenuScreen) {
     }
 }
 
-TEST_F(GameRootTest, AReplacementIsPlayedOnlyIfTheBoardCanLayItOut) {
+TEST_F(GameRootTest, AReplacementIsPlayedOnlyIfTheBoardCanLayItOutAndItCanBeWon) {
     const auto launchWith = [this](std::vector<int> cells) {
         StartAfresh();
         StoreLevel(20);
@@ -224,7 +224,7 @@ TEST_F(GameRootTest, AReplacementIsPlayedOnlyIfTheBoardCanLayItOut) {
     EXPECT_EQ(State().towers, (Towers{{1, 1}, {1, 1}}));
 
     for (const std::vector<int>& cells :
-         {std::vector<int>(), {12, 0, 0, 0}, {-1, 0, 0, 0}, std::vector(60, 1)}) {
+         {std::vector<int>(), {12, 0, 0, 0}, {-1, 0, 0, 0}, std::vector(60, 1), {1, 1, 2, 2, 2, 2, 1, 1}}) {
         launchWith(cells);
         ExpectFreshLevel(20);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level 20 is ignored")));
