@@ -2,6 +2,7 @@
 
 #include "data/player_data_controller.h"
 #include "debug/ui_debug_log.h"
+#include "engine/ports/device.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
@@ -87,6 +88,12 @@ void AdsManager::ShowVideoAds(Action rewardedAction) {
     adapter->ShowVideoAds();
     *AdsShowed = true;
     SendAdView();
+}
+
+void AdsManager::OpenLink(std::string_view address) {
+    // The flag must be up before the focus goes.
+    const bool wasSet = std::exchange(*AdsShowed, true);
+    if (!Use<Device>().OpenLink(address)) *AdsShowed = wasSet;
 }
 
 void AdsManager::CheckShowBanner() {

@@ -46,8 +46,8 @@ class AdsManager final : public SingletonBehaviour {
 public:
     /// Unset until its first frame; `ServiceManager::AdsManager` finds it earlier.
     static inline Ref<AdsManager> Instance;
-    /// An ad or a link is why the application has lost focus. Set it before opening a link; the controller of
-    /// play clears it when focus returns.
+    /// An ad or a link is why the application has lost focus. `OpenLink` sets it; the controller of play
+    /// clears it when focus returns.
     static inline Static<bool> AdsShowed;
     /// From the opening of the banner's landing page until a little after its closing.
     static inline Static<bool> BannerShowed;
@@ -74,6 +74,10 @@ public:
     bool IsVideoAdsReady() { return bool(FirstAdapter(&VideoAdsInstance::IsVideoAdsReady)); }
 
     void CheckShowBanner();
+
+    /// Opens an address outside the game, so that coming back brings no interstitial. A link that does not
+    /// open leaves `AdsShowed` as it was.
+    static void OpenLink(std::string_view address);
 
 private:
     void OnFirstFrame() override;

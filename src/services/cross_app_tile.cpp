@@ -1,6 +1,5 @@
 #include "services/cross_app_tile.h"
 
-#include "engine/ports/device.h"
 #include "engine/ports/random.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/time.h"
@@ -42,8 +41,7 @@ void LocalCrossAppItemView::OnFrame() {
 }
 
 void LocalCrossAppItemView::OpenLink() const {
-    *AdsManager::AdsShowed = true;
-    Use<Device>().OpenLink(appData.url);
+    AdsManager::OpenLink(appData.url);
     AnalyticsController::LogEvent("click_cross_app_ads",
                                   AnalyticsController::Parameter("app_name", appData.appName));
 }

@@ -101,10 +101,7 @@ std::string OpenRemoteSettingURL::Address() const {
 }
 
 void OpenRemoteSettingURL::Open() const {
-    const std::string address = Address();
-    // The flag spares the player an ad on coming back, so it must be up before the focus goes.
-    const bool wasSet = std::exchange(*AdsManager::AdsShowed, true);
-    if (!Use<Device>().OpenLink(address)) *AdsManager::AdsShowed = wasSet;
+    AdsManager::OpenLink(Address());
     if (url == UrlEnum::RateUs) SubjectController::OnGameActionEvent->OnNext(GameActionEvent::Resume);
 }
 

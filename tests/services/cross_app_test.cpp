@@ -72,6 +72,14 @@ TEST_F(CrossAppTest, TilesLoadThreeSecondsApartAndOpenTheirStorePage) {
     EXPECT_TRUE(*AdsManager::AdsShowed);
 }
 
+TEST_F(CrossAppTest, ATileWhoseLinkDoesNotOpenIsNotTakenForAnAd) {
+    Start({Tile("Skittles")});
+    WaitOnline(1);
+    TheDevice().opensLinks = false;
+    Tap("PromotedApp");
+    EXPECT_FALSE(*AdsManager::AdsShowed);
+}
+
 TEST_F(CrossAppTest, UnsoundTilesAreLoggedAndLeftOut) {
     server.Serve("/text", "no picture");
     server.Serve("/huge", Texture({Texture::kMaxPngSide + 1, 1}).ToPng());
