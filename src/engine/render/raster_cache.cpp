@@ -5,10 +5,11 @@
 namespace quoits {
 namespace {
 
-constexpr int kMinAtlasSide = 1024;
+/// The atlas holds a screenful, no less: the drawings on the largest board fill some three quarters of that.
+constexpr int kMinAtlasSide = 512;
 constexpr int kMaxAtlasSide = 4096;
 /// A raster that would take more than this share of the atlas gets a texture of its own.
-constexpr float kMaxAtlasShare = 1.0F / 16;
+constexpr float kMaxAtlasShare = 1.0F / 8;
 /// An atlas that is full again within so many drawn frames is too small, and not just cluttered.
 constexpr int kShortestAtlasLife = 50;
 /// Beyond this a drawing is stretched: what fills a large screen is soft anyway.
@@ -239,7 +240,7 @@ void RasterCache::StartAtlas(Vec2Int size) {
         _atlas.reset();
         _atlas = Use<Display>().CreateTexture(size, TextureFilter::Bilinear);
     }
-    _packer = ShelfPacker(size);
+    _packer = SkylinePacker(size);
     _atlasScreen = ScreenSize();
     _atlasFrame = _frame;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/shelf_packer.h"
+#include "engine/render/skyline_packer.h"
 
 namespace quoits {
 
@@ -78,7 +78,7 @@ private:
 
     std::unordered_map<const Picture*, Entry> _entries;
     std::unique_ptr<DisplayTexture> _atlas;
-    ShelfPacker _packer;
+    SkylinePacker _packer;
     /// The screen for which the atlas was sized.
     Vec2Int _atlasScreen;
     std::int64_t _atlasFrame = 0;

@@ -75,6 +75,17 @@ TEST_F(RendererCostTest, MemoryStaysFlatThroughResizesAndIsModestForAHugeBackdro
     EXPECT_LE(display.pixelsHeld, 2'400'000);
 }
 
+TEST_F(RendererCostTest, TheAtlasHoldsAScreenful) {
+    for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(400, 700), Vec2Int(1080, 1920)}) {
+        display.size = screen;
+        Renderer fresh;
+        fresh.BeginList().AddSprite({}, disc, {{0, 0}, {50, 50}});
+        fresh.Present();
+        EXPECT_GE(display.pixelsHeld, screen.x * screen.y);
+        EXPECT_LT(display.pixelsHeld, 2 * screen.x * screen.y) << screen.x << " by " << screen.y;
+    }
+}
+
 TEST_F(RendererCostTest, OnlyWhatShowsOfAWideBackdropIsRasterisedUntilItMoves) {
     const Sprite wide = Svg(R"(width="1800" height="100")");
     for (float left = -630; left > -1260; left -= 9) {
