@@ -100,6 +100,29 @@ TEST_F(RingBoardTest, AWholeRunCanLiftTogether) {
     ExpectAtRest();
 }
 
+/// Each lift takes the next of ten bands of drawing orders above the resting rings, and after ten it comes
+/// round.
+TEST_F(RingBoardTest, ALiftedRingDrawsOverThoseOfTheNineLiftsBeforeIt) {
+    LaunchAt(kPlainLevel, Towers{{1, 2}, {3}});
+    const DonutView& top = *TheBoard().Towers()[0]->donutViews[1];
+    std::vector<int> orders;
+    for (int lift = 0; lift < 11; ++lift) {
+        TapTower(0);
+        WaitUntilStill();
+        orders.push_back(top.ringRenderer->sortingOrder);
+        EXPECT_EQ(top.frontRenderer->sortingOrder, orders.back() + 10);
+        TapTower(0);
+        WaitUntilStill();
+        EXPECT_EQ(top.ringRenderer->sortingOrder, 1 + DonutView::RENDERER_SORT_ORDER_ADD);
+    }
+    // The ring is in slot 1.
+    const int first = orders[0] - 1 - DonutView::MOVING_RENDERER_SORT_ORDER_ADD;
+    EXPECT_TRUE(first >= 0 && first < 100 && first % 10 == 0) << first;
+    for (int lift = 0; lift < 11; ++lift) {
+        EXPECT_EQ(orders[lift], 1 + DonutView::MOVING_RENDERER_SORT_ORDER_ADD + (first + 10 * lift) % 100);
+    }
+}
+
 TEST_F(RingBoardTest, AnInterruptedMotionLeavesNoRingBusyLiftedOrAdrift) {
     LaunchAt(9, Towers{{1, 2, 2, 2}, {1}, {}});
     for (int frames = 0; frames < 16; ++frames) {
