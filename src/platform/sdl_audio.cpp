@@ -1,62 +1,22 @@
 #include "platform/sdl_audio.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
-#include <string>
+#include <array>
+#include <span>
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "platform/shared_library.h"
+#include "platform/wave_stream.h"
 
 namespace quoits {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
-constexpr int kEffectChannels = 32;
-constexpr int kEveryChannel = -1;
-constexpr int kForever = -1;
-
-struct MixerFunctions : SharedLibrary {
-    MixerFunctions() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
-
-    QUOITS_IMPORT(Mix_AllocateChannels);
-    QUOITS_IMPORT(Mix_CloseAudio);
-    QUOITS_IMPORT(Mix_FadeInMusicPos);
-    QUOITS_IMPORT(Mix_FreeChunk);
-    QUOITS_IMPORT(Mix_FreeMusic);
-    QUOITS_IMPORT(Mix_GetMusicPosition);
-    QUOITS_IMPORT(Mix_GroupAvailable);
-    QUOITS_IMPORT(Mix_GroupOldest);
-    QUOITS_IMPORT(Mix_LoadMUS_RW);
-    QUOITS_IMPORT(Mix_LoadWAV_RW);
-    QUOITS_IMPORT(Mix_OpenAudio);
-    QUOITS_IMPORT(Mix_PlayChannel);
-    QUOITS_IMPORT(Mix_Volume);
-    QUOITS_IMPORT(Mix_VolumeMusic);
-};
-
-const MixerFunctions& Mix() {
-    static const MixerFunctions kFunctions;
-    return kFunctions;
-}
-
-int MixerVolume(float volume) {
-    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0F) * MIX_MAX_VOLUME)) : 0;
-}
-
-/// We close streams ourselves: asked to, the mixer forgets to when the bytes are no sound.
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
-Stream StreamOf(const AudioClip& clip) {
-    return {SDL_RWFromFile(Use<Assets>().FileOf(clip.ToText()).c_str(), "rb"), SDL_RWclose};
-}
+/// Some 23 ms at the mix's rate.
+constexpr Uint16 kBufferFrames = 512;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -66,83 +26,67 @@ void QuietenAlsa() {
         reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
 }
 
-void LogUnplayable(const AudioClip& clip) {
-    Log::Error("the sound '{}' cannot be played: {}", clip.ToText(), SDL_GetError());
+SDL_RWops* FileOf(const AudioClip& clip) {
+    return SDL_RWFromFile(Use<Assets>().FileOf(clip.ToText()).c_str(), "rb");
+}
+
+void LogUnplayable(const AudioClip& clip, const Error& error) {
+    Log::Error("the sound '{}' cannot be played: {}", clip.ToText(), error.what());
 }
 
 }  // namespace
 
-/// The sound device and what is loaded for it.
-class SdlAudio::Mixer {
+/// The sound device, open while it lives.
+class SdlAudio::Device {
 public:
-    Mixer() {
+    explicit Device(SdlAudio& audio) {
         QuietenAlsa();
         _started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        _open = _started && Mix().Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-        if (_open) {
-            Mix().Mix_AllocateChannels(kEffectChannels);
+        SDL_AudioSpec wanted{};
+        wanted.freq = kMixRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = kBufferFrames;
+        wanted.callback = &SdlAudio::Fill;
+        wanted.userdata = &audio;
+        // Asked for no changes, SDL converts the mix to what the sound card takes.
+        if (_started) _id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (_id != 0) {
+            SDL_PauseAudioDevice(_id, 0);
         } else {
             Log::Info("playing without sound: {}", SDL_GetError());
         }
     }
 
-    ~Mixer() {
-        StopMusic();
-        _effects.clear();
-        if (_open) Mix().Mix_CloseAudio();
+    ~Device() {
+        if (_id != 0) SDL_CloseAudioDevice(_id);
         if (_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayEffect(const AudioClip& clip, float volume) {
-        Mix_Chunk* effect = _open ? Effect(clip) : nullptr;
-        if (effect == nullptr) return;
-        int channel = Mix().Mix_GroupAvailable(kEveryChannel);
-        if (channel < 0) channel = std::max(Mix().Mix_GroupOldest(kEveryChannel), 0);
-        Mix().Mix_Volume(channel, MixerVolume(volume));
-        Mix().Mix_PlayChannel(channel, effect, 0);
-    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
-    void PlayMusic(const AudioClip& clip, double fromSecond, float volume) {
-        if (!_open) return;
-        StopMusic();
-        _musicStream = StreamOf(clip);
-        _music.reset(Mix().Mix_LoadMUS_RW(_musicStream.get(), SDL_FALSE));
-        SetMusicVolume(volume);
-        if (!_music || Mix().Mix_FadeInMusicPos(_music.get(), kForever, 0, fromSecond) != 0)
-            LogUnplayable(clip);
-    }
+    bool IsOpen() const { return _id != 0; }
 
-    void StopMusic() { _music.reset(); }
+    /// Holds the sound thread off for as long as it lives, if there is one.
+    class Lock {
+    public:
+        explicit Lock(const std::unique_ptr<Device>& device) : _id(device ? device->_id : 0) {
+            if (_id != 0) SDL_LockAudioDevice(_id);
+        }
+        ~Lock() {
+            if (_id != 0) SDL_UnlockAudioDevice(_id);
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
 
-    void SetMusicVolume(float volume) {
-        if (_music) Mix().Mix_VolumeMusic(MixerVolume(volume));
-    }
-
-    double MusicSecond() const {
-        return _music ? std::max(Mix().Mix_GetMusicPosition(_music.get()), 0.0) : 0;
-    }
-    bool IsOpen() const { return _open; }
+    private:
+        SDL_AudioDeviceID _id;
+    };
 
 private:
-    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-
-    /// Null for a clip that is no sound, which is logged the first time.
-    Mix_Chunk* Effect(const AudioClip& clip) {
-        const auto [entry, isNew] = _effects.try_emplace(clip.ToText(), nullptr, Mix().Mix_FreeChunk);
-        Chunk& chunk = entry->second;
-        if (isNew) {
-            chunk.reset(Mix().Mix_LoadWAV_RW(StreamOf(clip).get(), SDL_FALSE));
-            if (!chunk) LogUnplayable(clip);
-        }
-        return chunk.get();
-    }
-
     bool _started = false;
-    bool _open = false;
-    std::map<std::string, Chunk> _effects;
-    /// The music is read from here as it plays.
-    Stream _musicStream{nullptr, SDL_RWclose};
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix().Mix_FreeMusic};
+    SDL_AudioDeviceID _id = 0;
 };
 
 SdlAudio::SdlAudio() = default;
@@ -150,7 +94,11 @@ SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() = default;
 
 void SdlAudio::PlayEffect(const AudioClip& clip, float volume) {
-    if (clip && !_paused) OpenMixer().PlayEffect(clip, volume);
+    if (!clip || _paused) return;
+    if (!OpenDevice()) return;
+    const Samples& samples = Effect(clip);
+    const Device::Lock lock(_device);
+    _mix.PlayEffect(samples, volume);
 }
 
 void SdlAudio::PlayMusic(const AudioClip& clip) {
@@ -161,39 +109,83 @@ void SdlAudio::PlayMusic(const AudioClip& clip) {
 
 void SdlAudio::StopMusic() {
     _music = {};
-    _musicSecond = 0;
-    if (_mixer) _mixer->StopMusic();
+    const Device::Lock lock(_device);
+    _musicStream.reset();
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
-    _musicVolume = volume;
-    if (_mixer) _mixer->SetMusicVolume(volume);
+    const Device::Lock lock(_device);
+    _mix.SetMusicVolume(volume);
 }
 
 void SdlAudio::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     if (!paused) {
         ResumeMusic();
-    } else if (_mixer && _mixer->IsOpen()) {
-        _musicSecond = _mixer->MusicSecond();
-        _mixer.reset();
+    } else if (_device && _device->IsOpen()) {
+        _device.reset();
+        _mix.StopEffects();
     }
 }
 
 void SdlAudio::Reset() {
-    _mixer.reset();
-    StopMusic();
-    _musicVolume = 1;
+    _device.reset();
+    _mix = {};
+    _musicStream.reset();
+    _music = {};
+    _effects.clear();
     _paused = false;
 }
 
-void SdlAudio::ResumeMusic() {
-    if (_music && !_paused) OpenMixer().PlayMusic(_music, _musicSecond, _musicVolume);
+SdlAudio::Heard SdlAudio::Hearing() const {
+    Heard heard;
+    const Device::Lock lock(_device);
+    heard.effectVolumes = _mix.EffectVolumes();
+    heard.music = _musicStream != nullptr;
+    heard.musicVolume = _mix.MusicVolume();
+    if (_musicStream) heard.musicFrames = _musicStream->FramesRead();
+    return heard;
 }
 
-SdlAudio::Mixer& SdlAudio::OpenMixer() {
-    if (!_mixer) _mixer = std::make_unique<Mixer>();
-    return *_mixer;
+void SdlAudio::Fill(void* audio, std::uint8_t* bytes, int size) {
+    SdlAudio& self = *static_cast<SdlAudio*>(audio);
+    std::span<Sample> out(reinterpret_cast<Sample*>(bytes), static_cast<std::size_t>(size) / sizeof(Sample));
+    std::array<Sample, kBufferFrames> music;
+    while (!out.empty()) {
+        const std::span<Sample> piece = out.first(std::min(out.size(), music.size()));
+        const std::span<Sample> pieceOfMusic = std::span(music).first(self._musicStream ? piece.size() : 0);
+        if (self._musicStream) self._musicStream->Loop(pieceOfMusic);
+        self._mix.Mix(piece, pieceOfMusic);
+        out = out.subspan(piece.size());
+    }
+}
+
+void SdlAudio::ResumeMusic() {
+    if (!_music || _paused || !OpenDevice() || _musicStream) return;
+    std::unique_ptr<WaveStream> stream;
+    try {
+        stream = std::make_unique<WaveStream>(FileOf(_music));
+    } catch (const Error& error) {
+        LogUnplayable(_music, error);
+    }
+    const Device::Lock lock(_device);
+    _musicStream = std::move(stream);
+}
+
+bool SdlAudio::OpenDevice() {
+    if (!_device) _device = std::make_unique<Device>(*this);
+    return _device->IsOpen();
+}
+
+const Samples& SdlAudio::Effect(const AudioClip& clip) {
+    const auto [entry, isNew] = _effects.try_emplace(clip.ToText());
+    if (!isNew) return entry->second;
+    try {
+        entry->second = WaveStream(FileOf(clip)).ReadToEnd();
+    } catch (const Error& error) {
+        LogUnplayable(clip, error);
+    }
+    return entry->second;
 }
 
 }  // namespace quoits

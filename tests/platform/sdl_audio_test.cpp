@@ -1,37 +1,40 @@
 #include "platform/sdl_audio.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "support/error_lines.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
+#include "support/wave_bytes.h"
 
 namespace quoits {
 namespace {
 
-/// A minute of 8-bit mono sound at 8 kHz, so that it is still playing whenever a test looks.
-std::string MinuteOfSound() {
-    constexpr std::uint32_t kRate = 8000;
-    constexpr std::uint32_t kSize = 60 * kRate;
-    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<char*>(&value), 4); };
-    return "RIFF" + word(36 + kSize) + "WAVEfmt " + word(16) + word(0x00010001) + word(kRate) + word(kRate) +
-           word(0x00080001) + "data" + word(kSize) + std::string(kSize, '\x80');
-}
+using namespace std::chrono_literals;
 
 class SdlAudioTest : public testing::Test {
 protected:
     SdlAudioTest() {
-        folder.Write("long.wav", MinuteOfSound());
+        // Ten seconds, so that it is still playing whenever a test looks.
+        folder.Write("long.wav", WaveBytes({}, std::vector<double>(10 * kMixRate, 0.25)));
         folder.Write("junk.wav", "not a sound");
         ports.Provide<Assets, FolderAssets>(std::vector{folder.Path()});
         clip = AudioClip::FromText("long.wav");
     }
 
     static bool IsDeviceOpen() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
-    static bool IsMusicHeard() { return IsDeviceOpen() && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
-    static int EffectsHeard() { return IsDeviceOpen() ? Mix_Playing(-1) : 0; }
+    bool IsMusicHeard() const { return IsDeviceOpen() && audio.Hearing().music; }
+
+    /// Once the sound thread has read this much of the music.
+    void AwaitMusicFrames(std::int64_t frames) const {
+        for (int i = 0; i < 5000 && audio.Hearing().musicFrames < frames; ++i)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_GE(audio.Hearing().musicFrames, frames);
+    }
 
     ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
     ErrorLines errors;
@@ -51,7 +54,7 @@ TEST_F(SdlAudioTest, OpensTheDeviceOnlyForSomethingToHear) {
 
     audio.PlayMusic(clip);
     EXPECT_TRUE(IsMusicHeard());
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(audio.Hearing().musicVolume, 0.25F);
     audio.StopMusic();
     EXPECT_FALSE(IsMusicHeard());
 }
@@ -59,10 +62,9 @@ TEST_F(SdlAudioTest, OpensTheDeviceOnlyForSomethingToHear) {
 TEST_F(SdlAudioTest, EffectsOverlapAndANewOneIsHeardEvenInACrowd) {
     for (int i = 0; i < 100; ++i) audio.PlayEffect(clip, 1);
     audio.PlayEffect(clip, 0.5F);
-    std::vector<int> volumes;
-    for (int channel = 0; channel < EffectsHeard(); ++channel) volumes.push_back(Mix_Volume(channel, -1));
-    EXPECT_GT(volumes.size(), 8U);
-    EXPECT_THAT(volumes, testing::Contains(MIX_MAX_VOLUME / 2).Times(1));
+    const std::vector<float> volumes = audio.Hearing().effectVolumes;
+    EXPECT_EQ(volumes.size(), SoundMix::kVoices);
+    EXPECT_THAT(volumes, testing::Contains(0.5F).Times(1));
 }
 
 TEST_F(SdlAudioTest, IsSilentDuringAPause) {
@@ -71,9 +73,9 @@ TEST_F(SdlAudioTest, IsSilentDuringAPause) {
     audio.SetPaused(true);
     audio.PlayEffect(clip, 1);
     EXPECT_FALSE(IsMusicHeard());
-    EXPECT_EQ(EffectsHeard(), 0);
     audio.SetPaused(false);
     EXPECT_TRUE(IsMusicHeard());
+    EXPECT_THAT(audio.Hearing().effectVolumes, testing::IsEmpty());
 
     audio.SetPaused(true);
     audio.PlayMusic(clip);
@@ -90,13 +92,17 @@ TEST_F(SdlAudioTest, IsSilentDuringAPause) {
 
 TEST_F(SdlAudioTest, APauseGivesUpTheDeviceAndTheMusicGoesOnWhereItWas) {
     audio.PlayMusic(clip);
-    Mix_SetMusicPosition(30);
+    // More than the sound thread reads at once, which a fresh start might reach before we look.
+    AwaitMusicFrames(5000);
     audio.SetPaused(true);
     EXPECT_FALSE(IsDeviceOpen());
+    const std::int64_t frames = audio.Hearing().musicFrames;
     audio.SetPaused(false);
-    EXPECT_GE(Mix_GetMusicPosition(nullptr), 30);
+    EXPECT_GE(audio.Hearing().musicFrames, frames);
+
+    audio.SetPaused(true);
     audio.PlayMusic(clip);
-    EXPECT_LT(Mix_GetMusicPosition(nullptr), 30);
+    EXPECT_EQ(audio.Hearing().musicFrames, 0);
 }
 
 TEST_F(SdlAudioTest, NamesAClipThatIsNoSoundOnce) {
@@ -104,6 +110,20 @@ TEST_F(SdlAudioTest, NamesAClipThatIsNoSoundOnce) {
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("junk.wav")));
     audio.PlayMusic(AudioClip::FromText("junk.wav"));
     EXPECT_EQ(errors.lines.size(), 2U);
+    EXPECT_FALSE(audio.Hearing().music);
+}
+
+TEST_F(SdlAudioTest, ResetStopsTheMusicAndForgetsItsVolumeAndThePause) {
+    audio.SetMusicVolume(0.25F);
+    audio.PlayMusic(clip);
+    audio.SetPaused(true);
+    audio.Reset();
+    EXPECT_FALSE(IsDeviceOpen());
+
+    audio.PlayEffect(clip, 1);
+    EXPECT_FALSE(audio.Hearing().music);
+    EXPECT_EQ(audio.Hearing().musicVolume, 1);
+    EXPECT_EQ(audio.Hearing().effectVolumes.size(), 1U);
 }
 
 TEST_F(SdlAudioTest, PlaysSilentlyWithoutADevice) {
@@ -113,6 +133,7 @@ TEST_F(SdlAudioTest, PlaysSilentlyWithoutADevice) {
     audio.SetPaused(true);
     audio.SetPaused(false);
     EXPECT_THAT(errors.lines, testing::IsEmpty());
+    EXPECT_FALSE(audio.Hearing().music);
 }
 
 }  // namespace
