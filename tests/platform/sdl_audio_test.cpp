@@ -60,6 +60,7 @@ TEST_F(SdlAudioTest, EffectsOverlapAndANewOneIsHeardEvenInACrowd) {
     for (int i = 0; i < 100; ++i) audio.PlayEffect(clip, 1);
     audio.PlayEffect(clip, 0.5F);
     std::vector<int> volumes;
+    volumes.reserve(static_cast<std::size_t>(EffectsHeard()));
     for (int channel = 0; channel < EffectsHeard(); ++channel) volumes.push_back(Mix_Volume(channel, -1));
     EXPECT_GT(volumes.size(), 8U);
     EXPECT_THAT(volumes, testing::Contains(MIX_MAX_VOLUME / 2).Times(1));
