@@ -25,6 +25,7 @@ std::optional<int> IndexOfNearestAhead(Vec2 root, const std::vector<Vec2>& point
 template <std::derived_from<Component> T>
 std::vector<Vec2> PositionsOf(const std::vector<Ref<T>>& components) {
     std::vector<Vec2> positions;
+    positions.reserve(components.size());
     for (const Ref<T>& component : components) positions.emplace_back(component->GetTransform().Position());
     return positions;
 }

@@ -102,6 +102,7 @@ std::vector<T> GetRow(const Grid<T>& arrs, int row) {
 template <class T>
 std::vector<std::vector<T>> GetCols(const Grid<T>& arrs) {
     std::vector<std::vector<T>> cols;
+    cols.reserve(static_cast<std::size_t>(arrs.Cols()));
     for (int col = 0; col < arrs.Cols(); ++col) cols.push_back(GetCol(arrs, col));
     return cols;
 }
@@ -109,6 +110,7 @@ std::vector<std::vector<T>> GetCols(const Grid<T>& arrs) {
 template <class T>
 std::vector<std::vector<T>> GetRows(const Grid<T>& arrs) {
     std::vector<std::vector<T>> rows;
+    rows.reserve(static_cast<std::size_t>(arrs.Rows()));
     for (int row = 0; row < arrs.Rows(); ++row) rows.push_back(GetRow(arrs, row));
     return rows;
 }

@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/ports/input.h"
@@ -73,7 +75,10 @@ void Run(const DesktopApplication& application) {
 
 int RunOnDesktop(const DesktopApplication& application) {
     const LogListener log(Log::PrintToStandardError);
-    return Guard([&] { Run(application); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool ran = Guard([&] { Run(application); });
+    // SDL asks for this even after each port has quit its own subsystem.
+    SDL_Quit();
+    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace quoits

@@ -200,7 +200,7 @@ TEST_F(PlayerFilesTest, ADamagedFileIsKeptAsideAndOnlyItsRecordStartsAfresh) {
         {kPlayerFile, {0, 1, 2}}, {kDailyFile, {7, 0, 2}}, {kWeeklyFile, {7, 1, 0}}};
     for (const auto& [file, left] : cases) {
         for (const std::string& damage : {sound.at(file).substr(0, 30), std::string(), std::string("[1]")}) {
-            SCOPED_TRACE(file + ": " + damage);
+            SCOPED_TRACE(fmt::format("{}: {}", file, damage));
             MemoryDisk::Snapshot files = sound;
             files[file] = damage;
             StartWith(files);

@@ -46,6 +46,7 @@ TEST_F(QuestDatabaseTest, ReceivableQuestsComeFirstAndTakenOnesLast) {
     }
     const std::vector<QuestPlayerData> quests = today.GetCurrentDailyQuest();
     std::vector<int> ids;
+    ids.reserve(quests.size());
     for (const QuestPlayerData& quest : quests) ids.push_back(quest.Id);
     ASSERT_THAT(ids, ElementsAre(4, 2, 1, 3, 0));
     EXPECT_EQ(quests[2].GetDescription(), "Use 10 gold");

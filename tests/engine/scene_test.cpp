@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/error.h"
 #include "engine/base/static.h"
 #include "engine/reflect/describe.h"

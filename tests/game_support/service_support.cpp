@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/json.h"
@@ -33,7 +34,7 @@ std::string TileSheet(int frames) {
     Texture sheet({kColumns * kCell, rows * kCell});
     for (int i = 0; i < frames; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(frames);
-        const std::vector<Color> cell(kCell * kCell, {share, 0.7F, 1 - share, 1});
+        const std::vector<Color> cell(std::size_t{kCell} * kCell, {share, 0.7F, 1 - share, 1});
         sheet.SetPixels(Vec2Int(i % kColumns, rows - 1 - i / kColumns) * kCell, {kCell, kCell}, cell);
     }
     return sheet.ToPng();

@@ -55,7 +55,7 @@ protected:
 
     /// The first tower has `run` rings to move, and the second keeps the level from being won.
     static void LayOut(int towers, int run = 1) {
-        SerializedLevel level{.data = std::vector(4 * towers, 0)};
+        SerializedLevel level{.data = std::vector(std::size_t{4} * towers, 0)};
         std::fill_n(level.data.begin(), run, 1);
         level.data[4] = 2;
         GameRoot::Instance->StartLevel(level);

@@ -1,5 +1,7 @@
 #include "services/cross_app.h"
 
+#include <fmt/format.h>
+
 #include "data/player_data_controller.h"
 #include "engine/rx/time.h"
 #include "engine/widgets/image.h"

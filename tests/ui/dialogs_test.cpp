@@ -43,7 +43,7 @@ TEST_F(DialogsTest, ADialogReplacesTheOneBeforeItInSilenceAndBlocksTheScreen) {
 
 TEST_F(DialogsTest, OkActsBeforeTheDialogClosesAndYesAndNoAfterIt) {
     std::vector<std::string> acts;
-    const auto note = [&](std::string name) -> Action {
+    const auto note = [&](const std::string& name) -> Action {
         return [&acts, name] { acts.push_back(name + (Dialogs().OnAnyShow() ? " open" : " closed")); };
     };
     Dialogs().ShowMessage("Forgotten", note("stale"));

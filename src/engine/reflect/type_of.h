@@ -43,7 +43,7 @@ void DescribeInteger(Type& type) {
     using Limits = std::numeric_limits<Number>;
     type.getInteger = [](const void* self) { return static_cast<std::int64_t>(Cast<T>(self)); };
     type.setInteger = [](void* self, std::int64_t value) { Cast<T>(self) = static_cast<T>(value); };
-    type.least = Limits::min();
+    type.least = Limits::min();  // NOLINT(bugprone-signed-char-misuse): a char field holds a number
     type.greatest = std::min<std::uint64_t>(Limits::max(), std::numeric_limits<std::int64_t>::max());
 }
 

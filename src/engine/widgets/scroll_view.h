@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/reflect/enum.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/transform.h"
 #include "engine/widgets/pointer_handlers.h"

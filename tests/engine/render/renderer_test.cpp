@@ -45,7 +45,7 @@ TEST_F(RendererCostTest, SpritesGlyphsSolidsAndClipsShareOneDrawCall) {
     DrawList& list = renderer.BeginList();
     for (int i = 0; i < 20; ++i) {
         const Paint paint{.clip = Rect{{0, 0}, {30 + i, 30}}};
-        list.AddSprite(paint, disc, {{0, 0}, Vec2(20 + 9 * i)});
+        list.AddSprite(paint, disc, {{0, 0}, Vec2(static_cast<float>(20 + 9 * i))});
         list.AddGlyph(paint, {}, 'a' + i, {5, 5}, 24);
         list.AddSolid(paint, {{0, 0}, {40, 40}});
     }
@@ -54,7 +54,8 @@ TEST_F(RendererCostTest, SpritesGlyphsSolidsAndClipsShareOneDrawCall) {
 }
 
 TEST_F(RendererCostTest, AnAnimatedScaleBorrowsRastersAndGetsItsOwnAtRest) {
-    for (int frame = 0; frame < 500; ++frame) Show(disc, Vec2(110 + 100 * std::sin(frame * 0.1F)));
+    for (int frame = 0; frame < 500; ++frame)
+        Show(disc, Vec2(110 + 100 * std::sin(static_cast<float>(frame) * 0.1F)));
     EXPECT_LE(display.uploads, 8);
 
     for (int frame = 0; frame < 6; ++frame) Show(disc, Vec2(77));
@@ -121,6 +122,7 @@ protected:
     std::vector<Color> ColorsAt(const std::vector<Vec2Int>& points) {
         const Bitmap shot = renderer.Capture();
         std::vector<Color> colors;
+        colors.reserve(points.size());
         for (const Vec2Int& point : points) colors.push_back(shot.At(point.x, 99 - point.y).ToColor());
         return colors;
     }

@@ -28,9 +28,9 @@ protected:
         return values;
     }
 
-    static auto Near(std::vector<float> values) { return Pointwise(FloatNear(1e-3F), values); }
+    static auto Near(const std::vector<float>& values) { return Pointwise(FloatNear(1e-3F), values); }
 
-    Action Note(std::string text) {
+    Action Note(const std::string& text) {
         return [this, text] { notes.push_back(text); };
     }
 
