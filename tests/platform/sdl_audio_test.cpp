@@ -20,7 +20,7 @@ class SdlAudioTest : public testing::Test {
 protected:
     SdlAudioTest() {
         // Ten seconds, so that it is still playing whenever a test looks.
-        folder.Write("long.wav", WaveBytes({}, std::vector<double>(10 * kMixRate, 0.25)));
+        folder.Write("long.wav", WaveBytes({}, std::vector<double>(std::size_t{10} * kMixRate, 0.25)));
         folder.Write("junk.wav", "not a sound");
         ports.Provide<Assets, FolderAssets>(std::vector{folder.Path()});
         clip = AudioClip::FromText("long.wav");

@@ -73,8 +73,8 @@ TEST(WaveStreamTest, KeepsTheSamplesOfTheMixsOwnFormAsTheyAre) {
 
 TEST(WaveStreamTest, LoopsFromTheEndToTheBeginningInTheMiddleOfABuffer) {
     constexpr int kLength = 3000;
-    std::vector<double> sound;
-    for (int i = 0; i < kLength; ++i) sound.push_back(i / 32767.0);
+    std::vector<double> sound(kLength);
+    for (int i = 0; i < kLength; ++i) sound[i] = i / 32767.0;
     MemoryWave wave(WaveBytes({}, sound));
     WaveStream stream = wave.Stream();
     Samples heard;

@@ -27,7 +27,8 @@ std::string WaveBytes(const WaveForm& form, const std::vector<double>& samples,
                       std::string_view chunksBefore) {
     const int frameSize = form.channels * form.bits / 8;
     std::string format = LittleEndian(form.type, 2) + LittleEndian(form.channels, 2) +
-                         LittleEndian(form.rate, 4) + LittleEndian(form.rate * frameSize, 4) +
+                         LittleEndian(form.rate, 4) +
+                         LittleEndian(static_cast<std::uint64_t>(form.rate) * frameSize, 4) +
                          LittleEndian(frameSize, 2) + LittleEndian(form.bits, 2);
     if (form.type == 0xFFFE) {
         // The size of what follows, the bits that count, the speakers, and the type of PCM's identifier.
