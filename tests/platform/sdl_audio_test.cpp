@@ -6,10 +6,10 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include "make_sounds/wave_file.h"
 #include "support/error_lines.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
-#include "support/wave_bytes.h"
 
 namespace quoits {
 namespace {
@@ -20,7 +20,8 @@ class SdlAudioTest : public testing::Test {
 protected:
     SdlAudioTest() {
         // Ten seconds, so that it is still playing whenever a test looks.
-        folder.Write("long.wav", WaveBytes({}, std::vector<double>(std::size_t{10} * kMixRate, 0.25)));
+        folder.Write("long.wav",
+                     sounds::WaveBytes({}, std::vector<double>(std::size_t{10} * kMixRate, 0.25)));
         folder.Write("junk.wav", "not a sound");
         ports.Provide<Assets, FolderAssets>(std::vector{folder.Path()});
         clip = AudioClip::FromText("long.wav");

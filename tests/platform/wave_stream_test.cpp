@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
-#include "support/wave_bytes.h"
+#include "make_sounds/wave_file.h"
 
 namespace quoits {
 namespace {
@@ -26,7 +26,7 @@ private:
 };
 
 /// A second of a tone, on every channel.
-std::vector<double> Tone(const WaveForm& form, double frequency) {
+std::vector<double> Tone(const sounds::WaveForm& form, double frequency) {
     std::vector<double> samples;
     for (int frame = 0; frame < form.rate; ++frame) {
         const double sample = 0.5 * std::sin(2 * std::numbers::pi * frequency * frame / form.rate);
@@ -43,7 +43,7 @@ int Rises(const Samples& samples) {
 }
 
 TEST(WaveStreamTest, ConvertsEveryFormToTheMixWithItsPitchAndLength) {
-    const WaveForm forms[] = {
+    const sounds::WaveForm forms[] = {
         {.type = 1, .channels = 1, .rate = 22050, .bits = 16},
         {.type = 1, .channels = 2, .rate = 44100, .bits = 16},
         {.type = 1, .channels = 1, .rate = 8000, .bits = 8},
@@ -52,10 +52,10 @@ TEST(WaveStreamTest, ConvertsEveryFormToTheMixWithItsPitchAndLength) {
         {.type = 0xFFFE, .channels = 1, .rate = 32000, .bits = 16},
     };
     constexpr double kFrequency = 441;
-    for (const WaveForm& form : forms) {
+    for (const sounds::WaveForm& form : forms) {
         SCOPED_TRACE(testing::Message() << form.type << ", " << form.channels << " channels, " << form.rate
                                         << " Hz, " << form.bits << " bits");
-        MemoryWave wave(WaveBytes(form, Tone(form, kFrequency)));
+        MemoryWave wave(sounds::WaveBytes(form, Tone(form, kFrequency)));
         const Samples samples = wave.Stream().ReadToEnd();
         EXPECT_NEAR(static_cast<double>(samples.size()), kMixRate, 0.01 * kMixRate);
         EXPECT_NEAR(Rises(samples), kFrequency, 1);
@@ -67,7 +67,8 @@ TEST(WaveStreamTest, ConvertsEveryFormToTheMixWithItsPitchAndLength) {
 
 TEST(WaveStreamTest, KeepsTheSamplesOfTheMixsOwnFormAsTheyAre) {
     const std::vector<double> sound{0, 0.5, -0.5, 1, -1, 0.25};
-    MemoryWave wave(WaveBytes({}, sound, "LIST" + LittleEndian(3, 4) + "abc" + std::string(1, '\0')));
+    MemoryWave wave(
+        sounds::WaveBytes({}, sound, "LIST" + sounds::LittleEndian(3, 4) + "abc" + std::string(1, '\0')));
     EXPECT_THAT(wave.Stream().ReadToEnd(), testing::ElementsAre(0, 16384, -16384, 32767, -32767, 8192));
 }
 
@@ -75,7 +76,7 @@ TEST(WaveStreamTest, LoopsFromTheEndToTheBeginningInTheMiddleOfABuffer) {
     constexpr int kLength = 3000;
     std::vector<double> sound(kLength);
     for (int i = 0; i < kLength; ++i) sound[i] = i / 32767.0;
-    MemoryWave wave(WaveBytes({}, sound));
+    MemoryWave wave(sounds::WaveBytes({}, sound));
     WaveStream stream = wave.Stream();
     Samples heard;
     for (int buffer = 0; buffer < 20; ++buffer) {
@@ -88,7 +89,7 @@ TEST(WaveStreamTest, LoopsFromTheEndToTheBeginningInTheMiddleOfABuffer) {
 }
 
 TEST(WaveStreamTest, PlaysAFileShorterThanItsHeaderSaysForAsLongAsItIs) {
-    std::string bytes = WaveBytes({}, {0.5, 0.5, 0.5, 0.5});
+    std::string bytes = sounds::WaveBytes({}, {0.5, 0.5, 0.5, 0.5});
     bytes.resize(bytes.size() - 3);
     MemoryWave wave(bytes);
     WaveStream stream = wave.Stream();
@@ -98,7 +99,7 @@ TEST(WaveStreamTest, PlaysAFileShorterThanItsHeaderSaysForAsLongAsItIs) {
 }
 
 TEST(WaveStreamTest, HearsSilenceInAnEmptySound) {
-    MemoryWave wave(WaveBytes({}, {}));
+    MemoryWave wave(sounds::WaveBytes({}, {}));
     EXPECT_THAT(wave.Stream().ReadToEnd(), testing::IsEmpty());
     WaveStream stream = wave.Stream();
     Samples out(4, 1);
@@ -107,7 +108,7 @@ TEST(WaveStreamTest, HearsSilenceInAnEmptySound) {
 }
 
 TEST(WaveStreamTest, RefusesAFileWithNoSoundThatItCanRead) {
-    const std::string good = WaveBytes({}, {0.5});
+    const std::string good = sounds::WaveBytes({}, {0.5});
     const auto with = [&](std::size_t at, std::string_view replacement) {
         return std::string(good).replace(at, replacement.size(), replacement);
     };
@@ -117,11 +118,11 @@ TEST(WaveStreamTest, RefusesAFileWithNoSoundThatItCanRead) {
         {with(8, "AVI "), "not a WAV file"},
         {good.substr(0, 36), "no sound"},
         {with(12, "LIST"), "form of its sound"},
-        {with(20, LittleEndian(2, 2)), "not PCM"},
-        {with(34, LittleEndian(24, 2)), "not PCM"},
-        {with(22, LittleEndian(0, 2)), "channels (0)"},
-        {with(22, LittleEndian(9, 2)), "channels (9)"},
-        {with(24, LittleEndian(0, 4)), "rate (0 Hz)"},
+        {with(20, sounds::LittleEndian(2, 2)), "not PCM"},
+        {with(34, sounds::LittleEndian(24, 2)), "not PCM"},
+        {with(22, sounds::LittleEndian(0, 2)), "channels (0)"},
+        {with(22, sounds::LittleEndian(9, 2)), "channels (9)"},
+        {with(24, sounds::LittleEndian(0, 4)), "rate (0 Hz)"},
     };
     for (const auto& [bytes, complaint] : files) {
         SCOPED_TRACE(complaint);
