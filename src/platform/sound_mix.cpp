@@ -4,13 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/math.h"
+
 namespace quoits {
 namespace {
-
-/// From 0 to 1; anything else, not-a-number included, is brought within.
-float Loudness(float volume) {
-    return volume > 0 ? std::min(volume, 1.0F) : 0;
-}
 
 Sample Clipped(float sum) {
     constexpr float kLowest = std::numeric_limits<Sample>::min();
@@ -27,7 +24,7 @@ SoundMix::SoundMix() {
 void SoundMix::PlayEffect(std::span<const Sample> clip, float volume) {
     if (clip.empty()) return;
     if (_voices.size() == kVoices) _voices.erase(_voices.begin());
-    _voices.push_back({clip, Loudness(volume)});
+    _voices.push_back({clip, Clamp01(volume)});
 }
 
 void SoundMix::StopEffects() {
@@ -35,7 +32,7 @@ void SoundMix::StopEffects() {
 }
 
 void SoundMix::SetMusicVolume(float volume) {
-    _musicVolume = Loudness(volume);
+    _musicVolume = Clamp01(volume);
 }
 
 void SoundMix::Mix(std::span<Sample> out, std::span<const Sample> music) {

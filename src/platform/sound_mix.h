@@ -21,7 +21,8 @@ public:
 
     SoundMix();
 
-    /// The clip's samples must stay where they are until the effect ends or `StopEffects` is called.
+    /// The clip's samples must stay where they are until the effect ends or `StopEffects` is called. Volumes
+    /// are held between 0 and 1, and not-a-number is 0.
     void PlayEffect(std::span<const Sample> clip, float volume);
     void StopEffects();
     void SetMusicVolume(float volume);
