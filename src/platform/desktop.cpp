@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -24,6 +25,9 @@ namespace quoits {
 namespace {
 
 constexpr int kIconPixels = 128;
+/// Rasters are large and live for a moment. glibc would raise its threshold for mapping a block of its own to
+/// the largest it has freed, and then keep freed rasters resident.
+constexpr int kMappedBlockBytes = 128 * 1024;
 /// A minimised game only has its ports to attend to.
 constexpr double kMinimisedFrameSeconds = 0.5;
 
@@ -40,9 +44,10 @@ private:
     std::chrono::steady_clock::time_point _due;
 };
 
+/// Goes on from the first frame.
 void Play(Engine& engine, const WindowDisplay& window) {
     FramePacer pacer;
-    for (engine.Frame(); !window.IsCloseRequested(); engine.Frame()) {
+    while (!window.IsCloseRequested()) {
         engine.SetMinimised(!window.IsVisible());
         engine.SetWindowFocused(window.HasFocus());
         if (window.IsVisible()) {
@@ -50,6 +55,7 @@ void Play(Engine& engine, const WindowDisplay& window) {
         } else {
             window.WaitForEvent(kMinimisedFrameSeconds);
         }
+        engine.Frame();
     }
     engine.Quit();
 }
@@ -66,14 +72,19 @@ void Run(const DesktopApplication& application) {
 
     Engine engine(ports);
     Font::RequireDefault();
-    window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels, kUnitRect).bitmap);
     Scenes::Load(application.firstScene);
+    engine.Frame();
+    // Only the window's frame shows the icon, and the player waits for what is inside.
+    window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels, kUnitRect).bitmap);
     Play(engine, window);
 }
 
 }  // namespace
 
 int RunOnDesktop(const DesktopApplication& application) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // The threads that rasterise would each get a pool of their own, which keeps what they freed.
+    mallopt(M_ARENA_MAX, 1);
     const LogListener log(Log::PrintToStandardError);
     const bool ran = Guard([&] { Run(application); });
     // SDL asks for this even after each port has quit its own subsystem.

@@ -32,7 +32,7 @@ public:
 /// Turns picture and font files into pixels. A file that it cannot read raises `FormatError`.
 class Rasteriser : public Port {
 public:
-    /// At the size that the document's root gives.
+    /// At the size that the document's root gives. It may be called on any thread, and on several at once.
     virtual Bitmap DecodeSvg(std::string_view document) const = 0;
     /// A picture with a side above `maxSide` is refused before any memory is spent on it.
     virtual Bitmap DecodePng(std::string_view bytes, int maxSide) const = 0;

@@ -31,6 +31,9 @@ public:
 
     /// Set for plain pixels, which have one resolution only and are stretched with this filter.
     virtual std::optional<TextureFilter> Filter() const { return std::nullopt; }
+    /// Whether `Rasterise` may run on another thread while the main one goes on. It must then read nothing
+    /// that the main thread may change.
+    virtual bool RasterisesAnywhere() const { return false; }
     /// Changes whenever the picture does.
     virtual std::uint32_t Revision() const { return 0; }
 };

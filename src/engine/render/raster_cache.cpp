@@ -77,6 +77,21 @@ Vec2Int AtlasSizeFor(Vec2Int screen) {
     return size;
 }
 
+/// Repeats the outermost pixels, so that filtering at the edge never reaches a neighbour in the atlas.
+Bitmap WithMargin(const Bitmap& bitmap) {
+    const Vec2Int size = bitmap.Size();
+    Bitmap framed(size + 2 * kMargin);
+    auto target = framed.Pixels().begin();
+    for (int y = -kMargin; y < size.y + kMargin; ++y) {
+        const auto row =
+            bitmap.Pixels().subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x, size.x);
+        target = std::fill_n(target, kMargin, row.front());
+        target = std::ranges::copy(row, target).out;
+        target = std::fill_n(target, kMargin, row.back());
+    }
+    return framed;
+}
+
 /// Filtering mixes in the colour of clear pixels too, which would give every shape a dark fringe. So each
 /// clear pixel takes the colour of its most opaque neighbour.
 void SpreadColor(Bitmap& bitmap) {
@@ -101,22 +116,23 @@ void SpreadColor(Bitmap& bitmap) {
     }
 }
 
-/// Repeats the outermost pixels, so that filtering at the edge never reaches a neighbour in the atlas.
-Bitmap WithMargin(const Bitmap& bitmap) {
-    const Vec2Int size = bitmap.Size();
-    Bitmap framed(size + 2 * kMargin);
-    auto target = framed.Pixels().begin();
-    for (int y = -kMargin; y < size.y + kMargin; ++y) {
-        const auto row =
-            bitmap.Pixels().subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x, size.x);
-        target = std::fill_n(target, kMargin, row.front());
-        target = std::ranges::copy(row, target).out;
-        target = std::fill_n(target, kMargin, row.back());
-    }
-    return framed;
+Picture::Raster Make(const Picture& picture, int resolution, const Rect& part) {
+    Picture::Raster made = picture.Rasterise(resolution, part);
+    SpreadColor(made.bitmap);
+    return made;
+}
+
+/// Whether a raster made at `made` may stand in at `resolution`, as `Choose` lets it.
+bool MayStandIn(int made, int resolution) {
+    const float ratio = static_cast<float>(made) / static_cast<float>(resolution);
+    return made == resolution || (ratio * kMaxStretch >= 1 && ratio <= kMaxShrink);
 }
 
 }  // namespace
+
+RasterCache::RasterCache() : _ahead(Make) {}
+
+RasterCache::~RasterCache() = default;
 
 void RasterCache::BeginFrame(bool settleAtOnce) {
     ++_frame;
@@ -125,10 +141,28 @@ void RasterCache::BeginFrame(bool settleAtOnce) {
     if (!_atlas) StartAtlas(AtlasSizeFor(ScreenSize()));
 }
 
+void RasterCache::Foresee(const Quad& quad) {
+    const std::shared_ptr<const Picture>& picture = PictureOf(quad);
+    if (!picture->RasterisesAnywhere()) return;
+    const Entry& entry = EntryFor(picture);
+    const int resolution = ResolutionFor(quad);
+    const Rect part = PartToRasterise(quad);
+    const auto serves = [&](int made, const Rect& madePart) {
+        return madePart.Union(part) == madePart && MayStandIn(made, resolution);
+    };
+    const auto slotServes = [&](const Slot& slot) { return serves(slot.raster.resolution, slot.part); };
+    if (std::ranges::none_of(entry.slots, slotServes) && !_ahead.IsQueued(*picture, serves)) {
+        _ahead.Add(picture, resolution, PartToMake(entry, resolution, part));
+    }
+}
+
+void RasterCache::StartRasterising() {
+    _ahead.Start();
+}
+
 const CachedRaster* RasterCache::Find(const Quad& quad) {
     const std::shared_ptr<const Picture>& picture = PictureOf(quad);
-    Entry& entry = _entries[picture.get()];
-    if (!entry.picture || entry.revision != picture->Revision()) entry = {picture, picture->Revision()};
+    Entry& entry = EntryFor(picture);
 
     const int resolution = ResolutionFor(quad);
     const Rect part = PartToRasterise(quad);
@@ -149,7 +183,20 @@ void RasterCache::MakeRoom() {
 }
 
 void RasterCache::EndFrame() {
+    _ahead.Finish();
     if (_changed) DropOldTextures();
+}
+
+RasterCache::Entry& RasterCache::EntryFor(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = _entries[picture.get()];
+    if (!entry.picture || entry.revision != picture->Revision()) entry = {picture, picture->Revision()};
+    return entry;
+}
+
+Rect RasterCache::PartToMake(const Entry& entry, int resolution, const Rect& part) {
+    // Asking for a second part shows that the picture moves, and would go on asking.
+    const auto isSameSize = [resolution](const Slot& slot) { return slot.raster.resolution == resolution; };
+    return std::ranges::any_of(entry.slots, isSameSize) ? kUnitRect : part;
 }
 
 RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resolution, const Rect& part) {
@@ -157,8 +204,7 @@ RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resol
     for (Slot& slot : entry.slots) {
         if (slot.part.Union(part) != slot.part) continue;
         if (slot.raster.resolution == resolution) return &slot;
-        const float ratio = static_cast<float>(slot.raster.resolution) / static_cast<float>(resolution);
-        if (ratio * kMaxStretch < 1 || ratio > kMaxShrink) continue;
+        if (!MayStandIn(slot.raster.resolution, resolution)) continue;
         if (nearest == nullptr || slot.raster.resolution > nearest->raster.resolution) nearest = &slot;
     }
     if (nearest == nullptr || !quad.crisp) return nearest;
@@ -181,15 +227,14 @@ bool RasterCache::HasHeldStill(Entry& entry, float resolution) const {
     return false;
 }
 
-RasterCache::Slot* RasterCache::Rasterise(Entry& entry, int resolution, Rect part) {
-    // Asking for a second part shows that the picture moves, and would go on asking.
-    const auto isSameSize = [resolution](const Slot& slot) { return slot.raster.resolution == resolution; };
-    if (std::ranges::any_of(entry.slots, isSameSize)) part = kUnitRect;
-
+RasterCache::Slot* RasterCache::Rasterise(Entry& entry, int resolution, const Rect& wanted) {
+    const Rect part = PartToMake(entry, resolution, wanted);
     // A picture that fails is kept as one without ink, so that it is reported once and not in every frame.
     Picture::Raster made;
-    Guard([&] { made = entry.picture->Rasterise(resolution, part); });
-    SpreadColor(made.bitmap);
+    Guard([&] {
+        std::optional<Picture::Raster> ready = _ahead.Take(*entry.picture, resolution, part);
+        made = ready ? std::move(*ready) : Make(*entry.picture, resolution, part);
+    });
     _changed = true;
 
     const Vec2 size = Vec2(made.bitmap.Size()) / made.part.Size();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/skyline_packer.h"
 
 namespace quoits {
@@ -30,8 +31,18 @@ struct CachedRaster {
 /// A picture whose size is changing borrows the nearest raster it has, and gets its own once it holds still.
 class RasterCache {
 public:
+    RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    ~RasterCache();
+
     /// With `settleAtOnce`, no quad of this frame borrows a raster of another size.
     void BeginFrame(bool settleAtOnce);
+    /// Tells of a quad that the frame will find, before any is found, so that what it lacks can be
+    /// rasterised side by side with the rest.
+    void Foresee(const Quad& quad);
+    /// After the frame's last `Foresee`.
+    void StartRasterising();
     /// Valid until the next call. Null when the atlas is full: call `MakeRoom` and find every quad again.
     const CachedRaster* Find(const Quad& quad);
     void MakeRoom();
@@ -66,10 +77,13 @@ private:
         std::array<Wish, 4> wishes;
     };
 
+    Entry& EntryFor(const std::shared_ptr<const Picture>& picture);
+    /// What to rasterise of a picture of which `part` is shown.
+    static Rect PartToMake(const Entry& entry, int resolution, const Rect& part);
     Slot* Choose(Entry& entry, const Quad& quad, int resolution, const Rect& part);
     bool HasHeldStill(Entry& entry, float resolution) const;
     /// Null, like `Find`, when the atlas is full.
-    Slot* Rasterise(Entry& entry, int resolution, Rect part);
+    Slot* Rasterise(Entry& entry, int resolution, const Rect& wanted);
     bool BelongsInAtlas(const Picture& picture, const Picture::Raster& raster) const;
     bool PutInAtlas(Slot& slot, const Bitmap& bitmap);
     static void PutInOwnTexture(Slot& slot, const Bitmap& bitmap, TextureFilter filter);
@@ -82,6 +96,8 @@ private:
     /// The screen for which the atlas was sized.
     Vec2Int _atlasScreen;
     std::int64_t _atlasFrame = 0;
+
+    RasterAhead _ahead;
 
     std::int64_t _frame = 0;
     bool _settleAtOnce = false;

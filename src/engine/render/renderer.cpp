@@ -32,6 +32,11 @@ Bitmap Renderer::Capture() {
 
 void Renderer::BuildMesh(bool settleAtOnce) {
     _cache.BeginFrame(settleAtOnce);
+    const Vec2 screen = ScreenSize();
+    for (const Quad& quad : _list.Quads()) {
+        if (MayShow(quad, screen)) _cache.Foresee(quad);
+    }
+    _cache.StartRasterising();
     while (!TryBuildMesh()) _cache.MakeRoom();
     _cache.EndFrame();
 }

@@ -38,6 +38,7 @@ public:
         const Rect made{pixels.min / whole, pixels.max / whole};
         return {.bitmap = Use<Rasteriser>().DecodeSvg(_document.TextOf(made, pixels.Size())), .part = made};
     }
+    bool RasterisesAnywhere() const override { return true; }
 
 private:
     SvgDocument _document;
