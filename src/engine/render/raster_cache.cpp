@@ -77,21 +77,6 @@ Vec2Int AtlasSizeFor(Vec2Int screen) {
     return size;
 }
 
-/// Repeats the outermost pixels, so that filtering at the edge never reaches a neighbour in the atlas.
-Bitmap WithMargin(const Bitmap& bitmap) {
-    const Vec2Int size = bitmap.Size();
-    Bitmap framed(size + 2 * kMargin);
-    auto target = framed.Pixels().begin();
-    for (int y = -kMargin; y < size.y + kMargin; ++y) {
-        const auto row =
-            bitmap.Pixels().subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x, size.x);
-        target = std::fill_n(target, kMargin, row.front());
-        target = std::ranges::copy(row, target).out;
-        target = std::fill_n(target, kMargin, row.back());
-    }
-    return framed;
-}
-
 /// Filtering mixes in the colour of clear pixels too, which would give every shape a dark fringe. So each
 /// clear pixel takes the colour of its most opaque neighbour.
 void SpreadColor(Bitmap& bitmap) {
@@ -116,16 +101,31 @@ void SpreadColor(Bitmap& bitmap) {
     }
 }
 
+/// Repeats the outermost pixels, so that filtering at the edge never reaches a neighbour in the atlas.
+Bitmap WithMargin(const Bitmap& bitmap) {
+    const Vec2Int size = bitmap.Size();
+    Bitmap framed(size + 2 * kMargin);
+    auto target = framed.Pixels().begin();
+    for (int y = -kMargin; y < size.y + kMargin; ++y) {
+        const auto row =
+            bitmap.Pixels().subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x, size.x);
+        target = std::fill_n(target, kMargin, row.front());
+        target = std::ranges::copy(row, target).out;
+        target = std::fill_n(target, kMargin, row.back());
+    }
+    return framed;
+}
+
 Picture::Raster Make(const Picture& picture, int resolution, const Rect& part) {
     Picture::Raster made = picture.Rasterise(resolution, part);
     SpreadColor(made.bitmap);
     return made;
 }
 
-/// Whether a raster made at `made` may stand in at `resolution`, as `Choose` lets it.
-bool MayStandIn(int made, int resolution) {
+/// Whether a raster of `madePart` at `made` may stand in where `part` is shown at `resolution`.
+bool MayStandIn(int made, const Rect& madePart, int resolution, const Rect& part) {
     const float ratio = static_cast<float>(made) / static_cast<float>(resolution);
-    return made == resolution || (ratio * kMaxStretch >= 1 && ratio <= kMaxShrink);
+    return madePart.Union(part) == madePart && ratio * kMaxStretch >= 1 && ratio <= kMaxShrink;
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void RasterCache::Foresee(const Quad& quad) {
     const int resolution = ResolutionFor(quad);
     const Rect part = PartToRasterise(quad);
     const auto serves = [&](int made, const Rect& madePart) {
-        return madePart.Union(part) == madePart && MayStandIn(made, resolution);
+        return MayStandIn(made, madePart, resolution, part);
     };
     const auto slotServes = [&](const Slot& slot) { return serves(slot.raster.resolution, slot.part); };
     if (std::ranges::none_of(entry.slots, slotServes) && !_ahead.IsQueued(*picture, serves)) {
@@ -202,9 +202,8 @@ Rect RasterCache::PartToMake(const Entry& entry, int resolution, const Rect& par
 RasterCache::Slot* RasterCache::Choose(Entry& entry, const Quad& quad, int resolution, const Rect& part) {
     Slot* nearest = nullptr;
     for (Slot& slot : entry.slots) {
-        if (slot.part.Union(part) != slot.part) continue;
+        if (!MayStandIn(slot.raster.resolution, slot.part, resolution, part)) continue;
         if (slot.raster.resolution == resolution) return &slot;
-        if (!MayStandIn(slot.raster.resolution, resolution)) continue;
         if (nearest == nullptr || slot.raster.resolution > nearest->raster.resolution) nearest = &slot;
     }
     if (nearest == nullptr || !quad.crisp) return nearest;
