@@ -178,9 +178,9 @@ void GameRoot::StartCurrentOrCreateNewGame() {
     *Ready = true;
 
     // A board can come solved: the last run may have ended while its winning ring was in the air.
-    if (board->CheckWin()) {
+    if (IsWon()) {
         Celebrate();
-    } else {
+    } else if (!CheckWin()) {
         ApplyHeldBoosters();
         HelpAfterManyRetries();
     }
@@ -343,15 +343,15 @@ bool GameRoot::IsWon() const {
     return HasGame() && board->Game().won;
 }
 
-/// Whether a game is in play that can still be changed. A winning move counts from here on, even if its rings
-/// have yet to land: laying the board out again would take the win away.
-bool GameRoot::IsUndecided() {
-    CheckWin();
-    return HasGame() && !IsWon();
+/// A winning move counts as soon as it is made, although its rings have yet to land: laying the board out
+/// again would take the win away. The win itself waits for them.
+bool GameRoot::IsUndecided() const {
+    return HasGame() && !IsWon() && !board->IsWin();
 }
 
 bool GameRoot::CheckWin() {
     if (!HasGame() || IsWon() || !board->CheckWin()) return false;
+    ReportWin(CurrentLevel());
     Celebrate();
     return true;
 }
@@ -359,7 +359,6 @@ bool GameRoot::CheckWin() {
 void GameRoot::Celebrate() {
     Kernel().pause.Set(true);
     board->TriggerWinFx();
-    ReportWin(CurrentLevel());
     _winPopupDelay = Own(VarnExtensions::Timer(kWinPopupDelay, &Show<WinPopup>));
 }
 

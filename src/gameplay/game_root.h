@@ -84,8 +84,11 @@ public:
     void OnPauseGameEvent();
     void OnResumeGameEvent();
 
-    /// True once in a level: when it first finds the board solved, and sets off the celebration.
+    /// True once in a level: when it first finds the board solved. It settles the win there: the game is
+    /// marked won and stored, the win reported, and the celebration set off. Landings and starts ask it.
     bool CheckWin();
+    /// Whether a game is in play that can still be changed. It only asks.
+    bool IsUndecided() const;
     /// Uses one hint up, whatever `i` is. It is stored with the move that follows.
     void RemoveHint(int i);
     /// Shows the game's counts in the kernel.
@@ -115,7 +118,7 @@ private:
 
     bool HasGame() const;
     bool IsWon() const;
-    bool IsUndecided();
+    /// The win's sound, fireworks and popup.
     void Celebrate();
     void ApplyBooster(ProductAction action, int amount);
     void ApplyHeldBoosters();

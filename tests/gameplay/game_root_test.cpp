@@ -106,6 +106,67 @@ TEST_F(GameRootTest, WhateverIsPressedAfterTheWinningMoveThePlayerReachesTheNext
     }
 }
 
+TEST_F(GameRootTest, TheWinIsCelebratedOnceWhenTheWinningRingsLandWhateverComesWhileTheyFly) {
+    const auto heard = [this](std::string_view clip) {
+        return std::ranges::count(TheAudio().effects, clip, &RecordingAudio::Effect::clip);
+    };
+    const auto expectOneCelebration = [&, this] {
+        EXPECT_FALSE(State().paused || State().won);
+        EXPECT_EQ(heard("audio/board_finish.wav"), 0);
+        WaitUntilStill();
+        EXPECT_TRUE(State().paused && State().won);
+        Wait(2);
+        EXPECT_EQ(State().popup, "WinPopup");
+        EXPECT_EQ(heard("audio/board_finish.wav"), 1);
+        EXPECT_EQ(heard("audio/tube_filled.wav"), 0);
+        EXPECT_EQ(Object("Effects").GetTransform().ChildCount(), 2);
+    };
+    const std::vector<std::pair<const char*, Action>> meanwhile = {
+        {"retry", [this] { Tap("btn_Retry"); }},
+        {"free spare tower", [this] { Tap("btnAddTube"); }},
+        {"booster", [] { Grant(ProductAction::AddUndo); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [what, action] : meanwhile) {
+        SCOPED_TRACE(what);
+        LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+        StartMove(0, 1);
+        TheAudio().effects.clear();
+        action();
+        expectOneCelebration();
+    }
+
+    SCOPED_TRACE("two towers finished by rings that fly together");
+    LaunchAt(20, Towers{{1, 1, 1}, {1}, {2, 2, 2}, {2}});
+    TheAudio().effects.clear();
+    StartMove(1, 0);
+    StartMove(3, 2);
+    expectOneCelebration();
+}
+
+TEST_F(GameRootTest, TheFreeSpareTowerEndsWithItsLevelAndAnEarnedOneWaits) {
+    for (const bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "taken once the rings had landed" : "taken while they flew");
+        LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+        StartMove(0, 1);
+        if (landed) WaitUntilStill();
+        Tap("btnAddTube");
+        WaitForWinPopup();
+        EXPECT_FALSE(State().spare);
+        Press("btn_NextGame");
+        EXPECT_EQ(State().level, GameRoot::kFreeSpareLevel + 1);
+        EXPECT_FALSE(State().spare);
+        RelaunchAfterKill();
+        EXPECT_FALSE(State().spare);
+    }
+
+    LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+    WinLevel();
+    Grant(ProductAction::AddMoreTube);
+    Press("btn_NextGame");
+    EXPECT_TRUE(State().spare);
+}
+
 TEST_F(GameRootTest, ActionsBetweenTwoLevelsSkipNoneAndBoostersWaitForTheNext) {
     LaunchAt(20, kOneMoveLeft);
     WinLevel();
