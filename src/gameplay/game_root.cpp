@@ -144,16 +144,23 @@ void GameRoot::LoadRemoteConfig() {
 
 SerializedLevel GameRoot::GetLevel(int i) const {
     const auto replacement = std::ranges::find(_replaceLevel.levels, i, &SerializedLevel::id);
-    if (replacement != _replaceLevel.levels.end()) {
-        try {
-            board->RequirePlayable(replacement->ToLevel());
-            if (!CanBeWon(replacement->ToLevelNoAddTube())) throw FormatError("it cannot be won");
-            return *replacement;
-        } catch (const FormatError& error) {
-            Log::Error("the replacement for level {} is ignored: {}", i, error.what());
-        }
-    }
+    if (replacement != _replaceLevel.levels.end() && IsPlayable(*replacement)) return *replacement;
     return At(_levelCollection.levels, i);
+}
+
+/// It is asked at every start and every reading of the stored game, and the answer never changes: so each
+/// replacement is proved, and a refused one logged, once in a run.
+bool GameRoot::IsPlayable(const SerializedLevel& replacement) const {
+    const auto [known, isNew] = _playableReplacements.try_emplace({replacement.id, replacement.data}, false);
+    if (!isNew) return known->second;
+    try {
+        board->RequirePlayable(replacement.ToLevel());
+        if (!CanBeWon(replacement.ToLevelNoAddTube())) throw FormatError("it cannot be won");
+        known->second = true;
+    } catch (const FormatError& error) {
+        Log::Error("the replacement for level {} is ignored: {}", replacement.id, error.what());
+    }
+    return known->second;
 }
 
 bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {

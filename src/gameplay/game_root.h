@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/view.h"
@@ -116,6 +118,7 @@ private:
     void PreviousGame();
     void ToggleHint();
 
+    bool IsPlayable(const SerializedLevel& replacement) const;
     bool HasGame() const;
     bool IsWon() const;
     /// The win's sound, fireworks and popup.
@@ -126,6 +129,8 @@ private:
 
     LevelCollection _levelCollection;
     LevelCollection _replaceLevel;
+    /// By the index and the cells of a replacement.
+    mutable std::map<std::pair<int, std::vector<int>>, bool> _playableReplacements;
     /// Adds energy while a level is being played.
     Subscription _timeCount;
     Subscription _winPopupDelay;

@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 class GameRootTest : public GameTest {
@@ -283,10 +284,31 @@ TEST_F(GameRootTest, AReplacementIsPlayedOnlyIfTheBoardCanLayItOutAndItCanBeWon)
     };
     launchWith({1, 0, 1, 0, 1, 1, 0, 0});
     EXPECT_EQ(State().towers, (Towers{{1, 1}, {1, 1}}));
+    // A search that looks at every board on the way to the fewest moves needs 22,618 for this one.
+    const Towers hard{{10, 11, 10, 9},
+                      {7, 9, 7, 8},
+                      {3, 2, 11, 3},
+                      {1, 8, 1, 8},
+                      {7, 2, 4, 11},
+                      {5, 7, 5, 2},
+                      {10, 9, 3, 3},
+                      {6, 10, 8, 5},
+                      {6, 11, 2, 4},
+                      {4, 6, 4, 1},
+                      {6, 9, 5, 1},
+                      {},
+                      {}};
+    launchWith(puzzle::Board(hard).ToCells());
+    EXPECT_EQ(State().towers, hard);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 
     for (const std::vector<int>& cells :
          {std::vector<int>(), {12, 0, 0, 0}, {-1, 0, 0, 0}, std::vector(60, 1), {1, 1, 2, 2, 2, 2, 1, 1}}) {
         launchWith(cells);
+        ExpectFreshLevel(20);
+        // Each start of the level asks again; the answer is logged once.
+        Publish(GameActionEvent::PreviousGame);
+        Publish(GameActionEvent::NextGame);
         ExpectFreshLevel(20);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level 20 is ignored")));
     }
