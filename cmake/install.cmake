@@ -6,8 +6,8 @@ install(TARGETS quoits playtest RUNTIME DESTINATION bin)
 install(DIRECTORY assets/ DESTINATION share/quoits)
 
 set(application_id invalid.quoits.quoits)
-install(FILES desktop/quoits.desktop DESTINATION share/applications)
-install(FILES desktop/${application_id}.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/quoits.desktop DESTINATION share/applications)
+install(FILES packaging/${application_id}.metainfo.xml DESTINATION share/metainfo)
 
 # The icon is the one the game gives its window, drawn in the sizes a menu asks for.
 set(icon ${PROJECT_SOURCE_DIR}/assets/art/window_icon.svg)
@@ -16,7 +16,7 @@ set(icon_pictures)
 foreach(pixels IN ITEMS 16 22 24 32 48 64 128 256)
   set(picture ${CMAKE_CURRENT_BINARY_DIR}/icons/${pixels}/quoits.png)
   add_custom_command(OUTPUT ${picture}
-    COMMAND ${CMAKE_COMMAND} -E make_directory icons/${pixels}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${pixels}
     COMMAND ${RSVG_CONVERT} --width ${pixels} --height ${pixels} --output ${picture} ${icon}
     DEPENDS ${icon}
     VERBATIM)
@@ -25,14 +25,20 @@ foreach(pixels IN ITEMS 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps RENAME quoits.svg)
 
-# Debian wants a changelog beside the copyright, compressed without a time stamp.
-set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/changelog > ${changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/desktop/changelog
-  VERBATIM)
-add_custom_target(desktop_files ALL DEPENDS ${icon_pictures} ${changelog})
-install(FILES desktop/copyright ${changelog} DESTINATION share/doc/quoits)
+# Debian wants the changelog and the manual pages compressed, without a time stamp.
+set(compressed)
+foreach(file IN ITEMS changelog quoits.6 playtest.6)
+  set(archive ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
+  add_custom_command(OUTPUT ${archive}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/${file} > ${archive}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${file}
+    VERBATIM)
+  list(APPEND compressed ${archive})
+endforeach()
+add_custom_target(packaging_files ALL DEPENDS ${icon_pictures} ${compressed})
+install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION share/doc/quoits)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quoits.6.gz ${CMAKE_CURRENT_BINARY_DIR}/playtest.6.gz
+  DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quoits)
