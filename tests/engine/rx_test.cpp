@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/routine.h"
 #include "engine/rx/streams.h"
@@ -104,6 +106,30 @@ TEST_F(StreamTest, WhenAllAndThenWaitForCompletionUnlessDisposed) {
     EXPECT_EQ(started, 0);
     Frames(1);
     EXPECT_EQ(started, 1);
+}
+
+// An owner of many subscriptions, such as a panel that starts a timer for each of its thousands of tiles,
+// once took seconds: each new handle made the set and the subject look through all they held.
+TEST_F(StreamTest, ManySubscriptionsCostEachTheSameAndEndWithTheirSet) {
+    constexpr int kMany = 100'000;
+    Subject<int> subject;
+    Subject<int> ending;
+    int delivered = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CompositeDisposable set;
+        for (int i = 1; i <= kMany; ++i) {
+            set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
+            set.Add(ending.First().Subscribe());
+            if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        delivered = 0;
+        subject.OnNext(1);
+        EXPECT_EQ(delivered, kMany);
+    }
+    subject.OnNext(2);
+    EXPECT_EQ(delivered, kMany);
 }
 
 TEST_F(StreamTest, IntervalFollowsGameTimeAndOutlivesAnError) {
