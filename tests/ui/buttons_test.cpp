@@ -121,15 +121,14 @@ TEST_F(ButtonsTest, ALinkThatDoesNotOpenIsNotTakenForAnAd) {
     EXPECT_THAT(TakeActions(), ElementsAre(GameActionEvent::Resume));
 }
 
-TEST_F(ButtonsTest, ALinkButtonOpensItsAddressOnceItHasArrived) {
+TEST_F(ButtonsTest, ALinkButtonShowsBeforeItsAddressArrivesAndThenOpensIt) {
     HttpServer server;
     server.Serve("/config", R"({ "policy_url": "https://example.org/policy" })", 200);
     AddAsset("services.json", ServicesFetchingFrom(server.Address("/config")));
     EngineTest::Restart();
     Place(R"("OpenRemoteSettingURL": { "url": "Policy" })");
     StartKernel(*this);
-    Tap("It");
-    EXPECT_THAT(TheDevice().openedLinks, IsEmpty());
+    EXPECT_TRUE(IsOn("It"));
 
     Frames();
     WaitForAnswers();
