@@ -8,6 +8,7 @@
 #include "core/pools.h"
 #include "core/view.h"
 #include "gameplay/game_data.h"
+#include "puzzle/board.h"
 
 namespace quoits {
 
@@ -65,21 +66,8 @@ protected:
 
     /// Sets the slots up for `state`, and gives the rings that belong on each.
     std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
-    /// The state of a board that shows these towers.
-    template <class Tower>
-    Level StateOf(const std::vector<Ref<Tower>>& towers) const {
-        Level state;
-        for (const Ref<Tower>& tower : towers) state.inputs.emplace_back(tower->GetValues());
-        if (!Game().moreTubeAdded) state.inputs.push_back(EmptyTower());
-        return state;
-    }
-    /// Whether there are towers, and each is finished or empty.
-    template <class Tower>
-    static bool IsSorted(const std::vector<Ref<Tower>>& towers) {
-        return !towers.empty() && std::ranges::all_of(towers, [](const Ref<Tower>& tower) {
-            return tower->IsFullAndSameColor() || tower->GetValues().empty();
-        });
-    }
+    /// The state of a board that shows these towers, the spare among them once it has been granted.
+    static Level StateOf(const puzzle::Towers& towers, bool spareGranted);
     template <class Tower>
     void PlaceOnSlots(const std::vector<Ref<Tower>>& towers) const {
         for (int index = 0; const Ref<Tower>& tower : towers) tower->SetParent(Slot(index++));
@@ -102,7 +90,7 @@ private:
 };
 
 /// A board of towers of one kind, rented from a pool and stood on the slots of the layout. A tower has
-/// `SetupWater`, `GetValues`, `IsFullAndSameColor` and `AnyBusy`.
+/// `AnyBusy`.
 template <class Tower>
 class TowerBoard : public SortingGameBoard {
 public:
@@ -117,14 +105,7 @@ public:
         _current = nullptr;
         _pool->ReturnAll();
     }
-    void InitData(const Level& state) override {
-        Clear();
-        for (std::vector<int>& values : ArrangeSlots(state)) _pool->Rent()->SetupWater(std::move(values));
-        PlaceOnSlots(Towers());
-    }
-    Level GetCurrentState() const override { return StateOf(Towers()); }
     bool Undo() override { return UndoUnless(AnyBusy()); }
-    bool IsWin() const override { return IsSorted(Towers()); }
 
 protected:
     /// Set up by the board's `Register`.
