@@ -14,6 +14,7 @@ namespace quoits {
 
 class Camera;
 class CameraSetup;
+class GameRoot;
 
 /// What the controller of play needs of a board. It holds the game in play, and keeps that in the stored
 /// settings.
@@ -25,6 +26,8 @@ public:
     std::optional<GameData> CurrentGameData;
     Ref<Camera> inputCamera;
     Ref<CameraSetup> cameraSetup;
+    /// The controller of play, which hands itself over as it registers.
+    Ref<GameRoot> controller;
 
     /// The stored game. It is checked whole: one that is damaged, or that this board cannot play, is logged,
     /// and reads as none.
@@ -84,7 +87,7 @@ protected:
 private:
     void RequirePlayable(const GameData& game) const;
     Transform& Slot(int index) const;
-    static void RequireUndamaged(const GameData& game);
+    void RequireUndamaged(const GameData& game) const;
 
     Subscription _inputHandle;
 };
