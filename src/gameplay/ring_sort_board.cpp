@@ -91,7 +91,7 @@ void RingSortBoard::InitData(const Level& state) {
 }
 
 Level RingSortBoard::GetCurrentState() const {
-    return StateOf(_play.OnBoard().ToTowers(), _play.SpareGranted());
+    return StateOf(_play.OnBoard().AllTowers(), &puzzle::Tower::Rings, _play.SpareGranted());
 }
 
 void RingSortBoard::TriggerWinFx() {

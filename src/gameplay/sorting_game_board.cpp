@@ -152,13 +152,6 @@ std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state)
     return towers;
 }
 
-Level SortingGameBoard::StateOf(const puzzle::Towers& towers, bool spareGranted) {
-    Level state;
-    for (const std::vector<int>& tower : towers) state.inputs.emplace_back(tower);
-    if (!spareGranted) state.inputs.push_back(EmptyTower());
-    return state;
-}
-
 Transform& SortingGameBoard::Slot(int index) const {
     return *At(cameraSetup->items, index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "core/pools.h"
 #include "core/view.h"
 #include "gameplay/game_data.h"
-#include "puzzle/board.h"
 
 namespace quoits {
 
@@ -70,7 +70,14 @@ protected:
     /// Sets the slots up for `state`, and gives the rings that belong on each.
     std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
     /// The state of a board that shows these towers, the spare among them once it has been granted.
-    static Level StateOf(const puzzle::Towers& towers, bool spareGranted);
+    /// `ringsOf` gives the rings of a tower, bottom first.
+    template <class Towers, class RingsOf>
+    static Level StateOf(const Towers& towers, RingsOf ringsOf, bool spareGranted) {
+        Level state;
+        for (const auto& tower : towers) state.inputs.emplace_back(std::invoke(ringsOf, tower));
+        if (!spareGranted) state.inputs.push_back(EmptyTower());
+        return state;
+    }
     template <class Tower>
     void PlaceOnSlots(const std::vector<Ref<Tower>>& towers) const {
         for (int index = 0; const Ref<Tower>& tower : towers) tower->SetParent(Slot(index++));

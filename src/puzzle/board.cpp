@@ -20,8 +20,8 @@ int Tower::ColourAt(int slot) const {
 
 std::vector<int> Tower::Rings() const {
     std::vector<int> rings;
-    for (Tower rest = *this; !rest.IsEmpty();) rings.push_back(rest.Pop());
-    std::ranges::reverse(rings);
+    rings.reserve(Count());
+    for (int slot = 0; slot < Count(); ++slot) rings.push_back(ColourAt(slot));
     return rings;
 }
 
@@ -67,6 +67,7 @@ std::vector<int> Board::ToCells() const {
 
 Towers Board::ToTowers() const {
     Towers towers;
+    towers.reserve(_towerCount);
     for (const Tower tower : AllTowers()) towers.push_back(tower.Rings());
     return towers;
 }

@@ -28,9 +28,7 @@ void WaterSortGameBoard::InitData(const Level& state) {
 
 /// The tubes' settled layers: those of a pour are theirs only once it has ended.
 Level WaterSortGameBoard::GetCurrentState() const {
-    puzzle::Towers tubes;
-    for (const Ref<TubeView>& tube : Towers()) tubes.push_back(tube->GetValues());
-    return StateOf(tubes, Game().moreTubeAdded);
+    return StateOf(Towers(), &TubeView::GetValues, Game().moreTubeAdded);
 }
 
 bool WaterSortGameBoard::IsWin() const {
