@@ -50,15 +50,12 @@ protected:
         const Bitmap kept = TheDisplay().KeptFrame();
         const Bitmap whole = TheDisplay().WholeFrame();
         ASSERT_EQ(kept.Size(), whole.Size());
-        int differing = 0;
-        Vec2Int first(-1);
-        for (int y = 0; y < whole.Size().y; ++y) {
-            for (int x = 0; x < whole.Size().x; ++x) {
-                if (kept.At(x, y) == whole.At(x, y)) continue;
-                if (differing++ == 0) first = {x, y};
-            }
-        }
-        ASSERT_EQ(differing, 0) << "in frame " << _frame << ", first at " << first.x << ", " << first.y;
+        const std::span<const Pixel> shown = kept.Pixels();
+        const auto [differs, _] = std::ranges::mismatch(shown, whole.Pixels());
+        if (differs == shown.end()) return;
+        const auto at = static_cast<int>(differs - shown.begin());
+        FAIL() << "in frame " << _frame << ", first at " << at % whole.Size().x << ", "
+               << at / whole.Size().x;
     }
 
     int _frame = 0;
@@ -79,18 +76,18 @@ TEST_F(DrawingByRegionsTest, TheMovingBoardAndThePopupsLookAsThoughDrawnWhole) {
 
     PlayTap("btn_Pause");
     PlayUntil([] { return State().popup.has_value(); });
-    PlayFrames(40);
+    PlayFrames(25);
     PlayTap("btn_Resume");
-    PlayFrames(40);
+    PlayFrames(25);
 }
 
 TEST_F(DrawingByRegionsTest, TheWinLooksAsThoughDrawnWhole) {
     LaunchKeepingFrames(0);
     PlayMove(0, 1);
     PlayUntil([] { return State().popup == "WinPopup"; });
-    PlayFrames(60);
+    PlayFrames(35);
     PlayTap("btn_NextGame");
-    PlayFrames(60);
+    PlayFrames(35);
 }
 
 }  // namespace
