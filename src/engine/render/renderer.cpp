@@ -19,10 +19,9 @@ void Renderer::Present() {
 
     BuildMesh(false);
     if (isShown && !_cache.HasChanged()) return;
-    if (display.Size() == _shownSize && !display.NeedsRepaint()) {
-        if (!_damage.Find(_presented, _frame, ScreenSize())) return;
-    }
-    display.Present(_frame.mesh);
+    const bool isSameScreen = display.Size() == _shownSize && !display.NeedsRepaint();
+    // A frame that looks like the one shown is taken as shown, so that the next is held to this one.
+    if (!isSameScreen || _damage.Find(_presented, _frame, ScreenSize())) display.Present(_frame.mesh);
     std::swap(_list, _shown);
     std::swap(_frame, _presented);
     _shownSize = display.Size();
