@@ -48,6 +48,11 @@ void Drawing::Present() {
     renderer->Present();
 }
 
+bool Drawing::IsSettled() {
+    const auto& display = Use<Display>();
+    return !display.IsVisible() || (!Activity::IsNoted() && renderer->IsAtRest() && !display.NeedsRepaint());
+}
+
 Bitmap Drawing::Capture() {
     Collect(renderer->BeginList());
     return renderer->Capture();
