@@ -144,16 +144,23 @@ void GameRoot::LoadRemoteConfig() {
 
 SerializedLevel GameRoot::GetLevel(int i) const {
     const auto replacement = std::ranges::find(_replaceLevel.levels, i, &SerializedLevel::id);
-    if (replacement != _replaceLevel.levels.end()) {
-        try {
-            board->RequirePlayable(replacement->ToLevel());
-            if (!CanBeWon(replacement->ToLevelNoAddTube())) throw FormatError("it cannot be won");
-            return *replacement;
-        } catch (const FormatError& error) {
-            Log::Error("the replacement for level {} is ignored: {}", i, error.what());
-        }
-    }
+    if (replacement != _replaceLevel.levels.end() && IsPlayable(*replacement)) return *replacement;
     return At(_levelCollection.levels, i);
+}
+
+/// It is asked at every start and every reading of the stored game, and the answer never changes: so each
+/// replacement is proved, and a refused one logged, once in a run.
+bool GameRoot::IsPlayable(const SerializedLevel& replacement) const {
+    const auto [known, isNew] = _playableReplacements.try_emplace({replacement.id, replacement.data}, false);
+    if (!isNew) return known->second;
+    try {
+        board->RequirePlayable(replacement.ToLevel());
+        if (!CanBeWon(replacement.ToLevelNoAddTube())) throw FormatError("it cannot be won");
+        known->second = true;
+    } catch (const FormatError& error) {
+        Log::Error("the replacement for level {} is ignored: {}", replacement.id, error.what());
+    }
+    return known->second;
 }
 
 bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {
@@ -178,9 +185,9 @@ void GameRoot::StartCurrentOrCreateNewGame() {
     *Ready = true;
 
     // A board can come solved: the last run may have ended while its winning ring was in the air.
-    if (board->CheckWin()) {
+    if (IsWon()) {
         Celebrate();
-    } else {
+    } else if (!CheckWin()) {
         ApplyHeldBoosters();
         HelpAfterManyRetries();
     }
@@ -343,15 +350,15 @@ bool GameRoot::IsWon() const {
     return HasGame() && board->Game().won;
 }
 
-/// Whether a game is in play that can still be changed. A winning move counts from here on, even if its rings
-/// have yet to land: laying the board out again would take the win away.
-bool GameRoot::IsUndecided() {
-    CheckWin();
-    return HasGame() && !IsWon();
+/// A winning move counts as soon as it is made, although its rings have yet to land: laying the board out
+/// again would take the win away. The win itself waits for them.
+bool GameRoot::IsUndecided() const {
+    return HasGame() && !IsWon() && !board->IsWin();
 }
 
 bool GameRoot::CheckWin() {
     if (!HasGame() || IsWon() || !board->CheckWin()) return false;
+    ReportWin(CurrentLevel());
     Celebrate();
     return true;
 }
@@ -359,7 +366,6 @@ bool GameRoot::CheckWin() {
 void GameRoot::Celebrate() {
     Kernel().pause.Set(true);
     board->TriggerWinFx();
-    ReportWin(CurrentLevel());
     _winPopupDelay = Own(VarnExtensions::Timer(kWinPopupDelay, &Show<WinPopup>));
 }
 

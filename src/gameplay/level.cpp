@@ -43,7 +43,7 @@ int TopRunLength(std::span<const int> rings) {
 }
 
 bool CanBeWon(const Level& state) {
-    constexpr std::size_t kMostBoards = 20'000;
+    constexpr std::size_t kMostBoards = 100'000;
     puzzle::Towers towers;
     std::ranges::transform(state.inputs, std::back_inserter(towers), RingsOf);
     try {

@@ -58,7 +58,10 @@ void RingSortBoard::OnKernelLoaded() {
     TowerBoard::OnKernelLoaded();
     Own(btnAddTube->OnClick().Subscribe([this] {
         RxAudioManager::AudioClickButton();
-        SubjectController::OnProductEvent->OnNext(Product(ProductAction::AddMoreTube, 0, 1));
+        // The offer ends with its level. Taken after the winning move, the tower would wait for the next one,
+        // as boosters that were earned do.
+        if (GameRoot::Instance->IsUndecided())
+            SubjectController::OnProductEvent->OnNext(Product(ProductAction::AddMoreTube, 0, 1));
         indicateClick->SetActive(false);
     }));
 }

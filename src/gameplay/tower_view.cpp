@@ -148,7 +148,8 @@ void TowerView::ReceiveDonut(const DonutView& copyFrom, int count) {
 
 void TowerView::CheckWin() {
     LidFall();
-    if (!IsFullAndSameColor() || GameRoot().CheckWin()) return;
+    // Once the level is won, the celebration has set off every finished tower, this one too.
+    if (!IsFullAndSameColor() || GameRoot().CheckWin() || !GameRoot().IsUndecided()) return;
     TriggerFirework();
     Vibration::Vibrate(kFinishMilliseconds);
     RxAudioManager::Play(SoundEnum::TubeFilled);
