@@ -109,9 +109,14 @@ private:
     void OnKernelLoaded() override;
     void OnFocus(bool hasFocus) override;
 
-    void StartEnergyTick();
+    // The steps of a start.
+    void ClearTheScreen();
+    void StartPlay();
     void LoadGame();
-    int LevelToBuild() const;
+    void LayOutTheGame();
+    void ShowTheGame();
+    void CarryOnFromTheLastRun();
+
     void ChangeLevel(int index);
     void StartAfterPopup();
     void NextGame();

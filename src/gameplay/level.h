@@ -7,11 +7,11 @@
 
 #include "foundation/collections.h"
 #include "foundation/point.h"
+#include "puzzle/board.h"
 
 namespace quoits {
 
-/// How many rings a tower holds.
-inline constexpr int kTowerHeight = 4;
+using puzzle::kTowerHeight;
 
 /// A board as it stands: the cells of each tower, bottom first. The last entry is the spare tower, which is
 /// there before it has been granted, too.
