@@ -5,7 +5,6 @@
 #include "data/player_data_controller.h"
 #include "data/shop_database.h"
 #include "economy/countdowns.h"
-#include "economy/reward_view.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "foundation/numbers.h"
@@ -14,6 +13,7 @@
 #include "services/ads_manager.h"
 #include "ui/bindings/string_text_change.h"
 #include "ui/dialog_controller.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

@@ -4,8 +4,8 @@
 
 #include "core/pools.h"
 #include "economy/panel_popup.h"
-#include "economy/reward_view.h"
 #include "ui/popup_pack.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "economy/panel_popup.h"
-#include "economy/reward_view.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

@@ -1,14 +1,14 @@
 #include "services/ads_instance_primary.h"
 
-#include "debug/fps_display.h"
-#include "debug/ui_debug_log.h"
 #include "engine/ports/analytics.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/time.h"
 #include "engine/text/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "foundation/fps_display.h"
 #include "foundation/timing.h"
+#include "foundation/ui_debug_log.h"
 #include "ui/screen_root.h"
 
 namespace quoits {
