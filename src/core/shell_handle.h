@@ -10,6 +10,7 @@ class BaseView;
 class Canvas;
 class Image;
 class LocationManager;
+class MyDialogController;
 
 /// What the floors under the interface ask of the shell. The shell fills it in when it registers, and it is
 /// empty again once that shell is gone.
@@ -20,6 +21,7 @@ struct ShellHandle {
     /// The banner's area, which the ad service sizes and shows, and the panel in it that makes the room.
     Ref<Canvas> bannerArea;
     Ref<Image> bannerPanel;
+    Ref<MyDialogController> dialogController;
     /// The named places of the current popup, or of the top bar where the current screen shows it; null
     /// without either.
     std::function<Ref<LocationManager>()> locations;

@@ -95,6 +95,8 @@ void GameRoot::Register() {
     BaseGameRoot::Register();
     Instance = this;
     _levelCollection = FromJson<LevelCollection>(levelText.Text());
+    Own(SubjectController::OnClearScreen->Subscribe([this] { Clear(); }));
+    Own(SubjectController::OnRemoteConfigFetched->Subscribe([this] { LoadRemoteConfig(); }));
 }
 
 void GameRoot::KernelLoadedRegister() {

@@ -42,6 +42,7 @@ void ScreenRoot::Register() {
                            .canvas = canvas,
                            .bannerArea = canvasForAdaptive,
                            .bannerPanel = adaptivePanel,
+                           .dialogController = dialogController,
                            .locations = [self = Ref(this)] { return self->GetLocationManager(); }});
     ScreenLocator().DeactiveAll();
     Use<EngineAnalytics>().CustomEvent("TEST");
