@@ -6,13 +6,13 @@
 #include "core/kernel.h"
 #include "core/messages.h"
 #include "core/shell_handle.h"
+#include "data/level_loader.h"
 #include "data/shop_database.h"
 #include "engine/base/log.h"
 #include "engine/base/static.h"
 #include "engine/ports/stored_settings.h"
 #include "foundation/dates.h"
 #include "foundation/numbers.h"
-#include "gameplay/campaign/level_loader.h"
 
 namespace quoits::PlayerDataController {
 namespace {

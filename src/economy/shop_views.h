@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/pools.h"
-#include "economy/panel_popup.h"
+#include "ui/panel_popup.h"
 #include "ui/popup_pack.h"
 #include "ui/reward_view.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/panel_popup.h"
+#include "ui/panel_popup.h"
 #include "ui/reward_view.h"
 
 namespace quoits {
