@@ -31,10 +31,14 @@ private:
 
 std::filesystem::path ShippedAssetsFolder() {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    for (const std::filesystem::path& parent : {beside, beside.parent_path()}) {
-        if (std::filesystem::is_directory(parent / "assets")) return parent / "assets";
+    // An installed program's prefix holds bin/ and share/quoits/ side by side.
+    const std::filesystem::path installed = beside.parent_path() / "share" / "quoits";
+    for (const std::filesystem::path& folder :
+         {beside / "assets", beside.parent_path() / "assets", installed}) {
+        if (std::filesystem::is_directory(folder)) return folder;
     }
-    throw Error("the folder 'assets' is missing: it belongs in {} or one level above", beside.string());
+    throw Error("the folder 'assets' is missing: it belongs in {} or one level above, or installed as {}",
+                beside.string(), installed.string());
 }
 
 void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetFolders, std::uint64_t seed) {

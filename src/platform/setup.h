@@ -8,7 +8,8 @@
 
 namespace quoits {
 
-/// The folder "assets" beside the running program or one level above it. Raises an error without one.
+/// The folder "assets" beside the running program or one level above it, or else share/quoits beside the
+/// folder the program is installed in. Raises an error without one.
 std::filesystem::path ShippedAssetsFolder();
 
 /// What every run has, be it the game, playtest or a test: assets (earlier folders shadow later ones),
