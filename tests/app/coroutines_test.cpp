@@ -80,7 +80,7 @@ std::string ConditionAround(const std::string& code, std::size_t offset) {
         if (c == '{' && braces-- == 0) return {};
         if (c == '(' && parentheses-- == 0) {
             parentheses = 0;
-            const std::string word = WordBefore(code, i);
+            std::string word = WordBefore(code, i);
             if (word == "if" || word == "while" || word == "switch") return word;
         }
     }
