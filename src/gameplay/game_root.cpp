@@ -1,22 +1,20 @@
 #include "gameplay/game_root.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/kernel.h"
 #include "core/pool_manager.h"
 #include "data/player_data.h"
-#include "engine/ports/random.h"
-#include "engine/ports/stored_settings.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/json.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
 #include "foundation/timing.h"
 #include "gameplay/held_boosters.h"
+#include "gameplay/level_change.h"
+#include "gameplay/level_reports.h"
 #include "gameplay/sorting_game_board.h"
 #include "services/ads_manager.h"
-#include "services/analytics_controller.h"
 #include "services/remote_config.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
@@ -32,13 +30,6 @@ QUOITS_TYPE(GameRoot, BaseGameRoot, board, levelText, poolManager, timeSetting, 
 
 namespace {
 
-/// A stored setting that exists only while the level is being changed; see `ChangeLevel`.
-constexpr std::string_view kPendingLevelKey = "PendingLevel";
-/// Leaves room for the level's number, which is one more.
-constexpr int kLastLevel = std::numeric_limits<int>::max() - 1;
-/// Past the end of the list, levels are drawn from this index on.
-constexpr int kFirstEndlessLevel = 200;
-
 constexpr float kWinPopupDelay = 1.35F;
 /// A retry that comes sooner than this is no sign of being stuck.
 constexpr double kSecondsOfARealTry = 60;
@@ -49,10 +40,6 @@ std::int64_t RemoteNumber(RemoteConfigKey key) {
     return RemoteConfigController::GetValue(key).LongValue();
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values) {
-    return std::ranges::find(values, value) != values.end();
-}
-
 void AddToCount(int& count, int amount) {
     count = std::max(TruncateToInt(static_cast<double>(count) + amount), 0);
 }
@@ -60,20 +47,6 @@ void AddToCount(int& count, int amount) {
 template <class Popup>
 void Show() {
     ScreenRoot::Instance->ShowPopup<Popup>(0, false);
-}
-
-void ReportStart(int index) {
-    const int number = index + 1;
-    if (number < RemoteNumber(RemoteConfigKey::game_play_level_logevent_name_value)) {
-        AnalyticsController::LogEvent(fmt::format("game_scene_play_{:04}", number));
-    }
-    AnalyticsController::LogEvent("play_level", {"level_name", number});
-    if (IsOneOf(index, {1, 3, 4, 9})) ServiceManager::AttributionLogEventLevel(number);
-}
-
-void ReportWin(int index) {
-    if (IsOneOf(index, {1, 2, 9}))
-        ServiceManager::AttributionLogEvent(fmt::format("Finished_Tutorial_{}", index + 1));
 }
 
 bool AsksForRatingAt(int index) {
@@ -88,12 +61,13 @@ GameKernel& GameRoot::Kernel() {
 }
 
 int GameRoot::CurrentLevel() {
-    return std::clamp(PlayerData().CurrentLevel.Value(), 0, kLastLevel);
+    return LevelChange::CurrentLevel();
 }
 
 void GameRoot::Register() {
     BaseGameRoot::Register();
     Instance = this;
+    board->controller = this;
     _levelCollection = FromJson<LevelCollection>(levelText.Text());
     Own(SubjectController::OnClearScreen->Subscribe([this] { Clear(); }));
     Own(SubjectController::OnRemoteConfigFetched->Subscribe([this] { LoadRemoteConfig(); }));
@@ -134,16 +108,23 @@ void GameRoot::LoadRemoteConfig() {
 
 SerializedLevel GameRoot::GetLevel(int i) const {
     const auto replacement = std::ranges::find(_replaceLevel.levels, i, &SerializedLevel::id);
-    if (replacement != _replaceLevel.levels.end()) {
-        try {
-            board->RequirePlayable(replacement->ToLevel());
-            if (!CanBeWon(replacement->ToLevelNoAddTube())) throw FormatError("it cannot be won");
-            return *replacement;
-        } catch (const FormatError& error) {
-            Log::Error("the replacement for level {} is ignored: {}", i, error.what());
-        }
-    }
+    if (replacement != _replaceLevel.levels.end() && IsPlayable(*replacement)) return *replacement;
     return At(_levelCollection.levels, i);
+}
+
+/// It is asked at every start and every reading of the stored game, and the answer never changes: so each
+/// replacement is proved, and a refused one logged, once in a run.
+bool GameRoot::IsPlayable(const SerializedLevel& replacement) const {
+    const auto [known, isNew] = _playableReplacements.try_emplace({replacement.id, replacement.data}, false);
+    if (!isNew) return known->second;
+    try {
+        board->RequirePlayable(replacement.ToLevel());
+        if (!CanBeWon(replacement.ToLevelNoAddTube())) throw FormatError("it cannot be won");
+        known->second = true;
+    } catch (const FormatError& error) {
+        Log::Error("the replacement for level {} is ignored: {}", replacement.id, error.what());
+    }
+    return known->second;
 }
 
 bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {
@@ -151,30 +132,22 @@ bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {
 }
 
 void GameRoot::StartCurrentOrCreateNewGame() {
+    ClearTheScreen();
+    LevelReports::GameStarted();
+    Clear();
+    StartPlay();
+    if (!HasGame()) LoadGame();
+    LayOutTheGame();
+    ShowTheGame();
+    CarryOnFromTheLastRun();
+    LevelReports::LevelStarted(CurrentLevel());
+}
+
+void GameRoot::ClearTheScreen() {
     ScreenRoot::Instance->CloseAllPopupInstantly();
     ServiceManager::AdsManager()->CheckShowBanner();
     Time::SetScale(1);
     Kernel().hintEnable.Set(false);
-    Use<Attribution>().SendEvent("start_game", {{"start_game", ""}});
-
-    Clear();
-    Kernel().pause.Set(false);
-    StartEnergyTick();
-    if (!HasGame()) LoadGame();
-    board->InitData(board->Game().GetLastState());
-    board->StartGameEffect();
-    UpdateHintAndUndo();
-    SubjectController::OnAdsItemKeyDataUpdated->OnNext(AdsItemKey::NotifyAll);
-    *Ready = true;
-
-    // A board can come solved: the last run may have ended while its winning ring was in the air.
-    if (board->CheckWin()) {
-        Celebrate();
-    } else {
-        ApplyHeldBoosters();
-        HelpAfterManyRetries();
-    }
-    ReportStart(CurrentLevel());
 }
 
 void GameRoot::Clear() {
@@ -184,7 +157,9 @@ void GameRoot::Clear() {
     board->Clear();
 }
 
-void GameRoot::StartEnergyTick() {
+/// Unpauses, and adds energy while the level is being played.
+void GameRoot::StartPlay() {
+    Kernel().pause.Set(false);
     _timeCount = Own(Streams::Interval(kEnergyInterval).Subscribe([] {
         IntReactiveProperty& energy = PlayerData().Energy;
         if (!Kernel().pause.Value()) energy.Set(energy.Value() + kEnergyPerTick);
@@ -193,34 +168,35 @@ void GameRoot::StartEnergyTick() {
 
 void GameRoot::LoadGame() {
     PlayerData().Retry = 0;
-    PlayerData().CurrentLevel.Set(CurrentLevel());
     _lastTimeShow = Time::Real();
-    if (StoredSettings::HasKey(kPendingLevelKey))
-        ChangeLevel(StoredSettings::GetInt(kPendingLevelKey, CurrentLevel()));
-
-    board->CurrentGameData = board->SavedGame();
-    if (IsWon()) ChangeLevel(CurrentLevel() + 1);
-    const int index = LevelToBuild();
-    Log::Info("true level{}", index);
-    if (!HasGame()) board->CurrentGameData.emplace(GetLevel(index).ToLevel());
+    LevelChange::LoadGame(*board, SizeOf(_levelCollection.levels),
+                          [this](int index) { return GetLevel(index); });
 }
 
-int GameRoot::LevelToBuild() const {
-    const int count = SizeOf(_levelCollection.levels);
-    if (CurrentLevel() < count) return CurrentLevel();
-    return RandomRange(count > kFirstEndlessLevel ? kFirstEndlessLevel : 0, count);
+void GameRoot::LayOutTheGame() {
+    board->InitData(board->Game().GetLastState());
+    board->StartGameEffect();
 }
 
-/// The level and its game are in two files, and a kill may come between their writes: whichever went first,
-/// a level would be skipped or played twice. So the new level is noted beforehand, and a start that finds the
-/// note does all of this again. Storage keeps the order of writes.
+void GameRoot::ShowTheGame() {
+    UpdateHintAndUndo();
+    SubjectController::OnAdsItemKeyDataUpdated->OnNext(AdsItemKey::NotifyAll);
+    *Ready = true;
+}
+
+/// A board can come solved: the last run may have ended while its winning ring was in the air. Otherwise what
+/// the player earned meanwhile comes now, and so does the help for one who keeps retrying.
+void GameRoot::CarryOnFromTheLastRun() {
+    if (IsWon()) {
+        Celebrate();
+    } else if (!CheckWin()) {
+        ApplyHeldBoosters();
+        HelpAfterManyRetries();
+    }
+}
+
 void GameRoot::ChangeLevel(int index) {
-    index = std::clamp(index, 0, kLastLevel);
-    StoredSettings::SetInt(kPendingLevelKey, index);
-    board->ClearGameData();
-    PlayerData().CurrentLevel.Set(index);
-    PlayerData().Save(true);
-    StoredSettings::DeleteKey(kPendingLevelKey);
+    LevelChange::ChangeLevel(*board, index);
 }
 
 void GameRoot::StartNewGame() {
@@ -333,15 +309,15 @@ bool GameRoot::IsWon() const {
     return HasGame() && board->Game().won;
 }
 
-/// Whether a game is in play that can still be changed. A winning move counts from here on, even if its rings
-/// have yet to land: laying the board out again would take the win away.
-bool GameRoot::IsUndecided() {
-    CheckWin();
-    return HasGame() && !IsWon();
+/// A winning move counts as soon as it is made, although its rings have yet to land: laying the board out
+/// again would take the win away. The win itself waits for them.
+bool GameRoot::IsUndecided() const {
+    return HasGame() && !IsWon() && !board->IsWin();
 }
 
 bool GameRoot::CheckWin() {
     if (!HasGame() || IsWon() || !board->CheckWin()) return false;
+    LevelReports::LevelWon(CurrentLevel());
     Celebrate();
     return true;
 }
@@ -349,7 +325,6 @@ bool GameRoot::CheckWin() {
 void GameRoot::Celebrate() {
     Kernel().pause.Set(true);
     board->TriggerWinFx();
-    ReportWin(CurrentLevel());
     _winPopupDelay = Own(VarnExtensions::Timer(kWinPopupDelay, &Show<WinPopup>));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/base_game_root.h"
@@ -67,8 +69,11 @@ public:
     void OnPauseGameEvent();
     void OnResumeGameEvent();
 
-    /// True once in a level: when it first finds the board solved, and sets off the celebration.
+    /// True once in a level: when it first finds the board solved. It settles the win there: the game is
+    /// marked won and stored, the win reported, and the celebration set off. Landings and starts ask it.
     bool CheckWin();
+    /// Whether a game is in play that can still be changed. It only asks.
+    bool IsUndecided() const;
     /// Uses one hint up, whatever `i` is. It is stored with the move that follows.
     void RemoveHint(int i);
     /// Shows the game's counts in the kernel.
@@ -87,18 +92,24 @@ private:
     void OnKernelLoaded() override;
     void OnFocus(bool hasFocus) override;
 
-    void StartEnergyTick();
+    // The steps of a start.
+    void ClearTheScreen();
+    void StartPlay();
     void LoadGame();
-    int LevelToBuild() const;
+    void LayOutTheGame();
+    void ShowTheGame();
+    void CarryOnFromTheLastRun();
+
     void ChangeLevel(int index);
     void StartAfterPopup();
     void NextGame();
     void PreviousGame();
     void ToggleHint();
 
+    bool IsPlayable(const SerializedLevel& replacement) const;
     bool HasGame() const;
     bool IsWon() const;
-    bool IsUndecided();
+    /// The win's sound, fireworks and popup.
     void Celebrate();
     void ApplyBooster(ProductAction action, int amount);
     void ApplyHeldBoosters();
@@ -106,6 +117,8 @@ private:
 
     LevelCollection _levelCollection;
     LevelCollection _replaceLevel;
+    /// By the index and the cells of a replacement.
+    mutable std::map<std::pair<int, std::vector<int>>, bool> _playableReplacements;
     /// Adds energy while a level is being played.
     Subscription _timeCount;
     Subscription _winPopupDelay;

@@ -16,7 +16,6 @@ QUOITS_TYPE(LevelCollection, void, levels);
 
 namespace {
 
-constexpr int kColors = 11;
 constexpr int kSwapsInADeal = 1000;
 constexpr int kTopCell = kTowerHeight - 1;
 
@@ -43,7 +42,7 @@ int TopRunLength(std::span<const int> rings) {
 }
 
 bool CanBeWon(const Level& state) {
-    constexpr std::size_t kMostBoards = 20'000;
+    constexpr std::size_t kMostBoards = 100'000;
     puzzle::Towers towers;
     std::ranges::transform(state.inputs, std::back_inserter(towers), RingsOf);
     try {
@@ -75,7 +74,7 @@ Level SerializedLevel::ToReverseLevel() const {
 }
 
 bool SerializedLevel::isValid() const {
-    return std::ranges::all_of(std::views::iota(1, kColors + 1), [this](int color) {
+    return std::ranges::all_of(std::views::iota(1, puzzle::kMaxColours + 1), [this](int color) {
         const auto rings = std::ranges::count(data, color);
         return rings == 0 || rings == kTowerHeight;
     });
@@ -144,19 +143,11 @@ int SerializedLevel::count2() const {
 }
 
 bool SerializedLevel::Move(int from, int to) {
-    if (from == to || !canMoveFrom(from)) return false;
-    int color = 0;
-    int emptyAtSource = 0;
-    const int run = countTopLayer(from, color, emptyAtSource);
-    int targetColor = 0;
-    int room = 0;
-    countTopLayer(to, targetColor, room);
-    if (room == 0 || (targetColor != 0 && targetColor != color)) return false;
-
-    for (int ring = 0; ring < std::min(run, room); ++ring) {
-        At(data, (to + 1) * kTowerHeight - room + ring) = color;
-        At(data, from * kTowerHeight + kTopCell - emptyAtSource - ring) = 0;
-    }
+    const std::span cells = std::span(data).first(std::size_t{kTowerHeight} * TowerCount());
+    puzzle::Board board = puzzle::Board::FromCells(cells);
+    if (!board.Allows({from, to})) return false;
+    board.Play({from, to});
+    std::ranges::copy(board.ToCells(), cells.begin());
     return true;
 }
 

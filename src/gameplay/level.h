@@ -7,11 +7,11 @@
 
 #include "foundation/collections.h"
 #include "foundation/point.h"
+#include "puzzle/board.h"
 
 namespace quoits {
 
-/// How many rings a tower holds.
-inline constexpr int kTowerHeight = 4;
+using puzzle::kTowerHeight;
 
 /// A board as it stands: the cells of each tower, bottom first. The last entry is the spare tower, which is
 /// there before it has been granted, too.
@@ -27,9 +27,10 @@ ArrayInt EmptyTower();
 std::vector<int> RingsOf(const ArrayInt& tower);
 /// How many rings of the top colour lie together on top.
 int TopRunLength(std::span<const int> rings);
-/// Whether these towers, all of them, can be won without undo, hint or added tower. The search is bounded:
-/// the hardest level is settled after 5,539 boards, and a board not settled after 20,000 (some 35 ms) counts
-/// as one that cannot be won.
+/// Whether these towers, all of them, can be won without undo, hint or added tower. The search is bounded,
+/// and a board not settled after 100,000 boards (some 0.3 s and 50 MB) counts as one that cannot be won. The
+/// hardest level of the list is settled after 5,539; of 900,000 boards dealt of 11 colours in the classic,
+/// paired and ragged shapes, the hardest after 38,982, and one that cannot be won after 18,114 at most.
 bool CanBeWon(const Level& state);
 
 /// A level as the level list holds it.

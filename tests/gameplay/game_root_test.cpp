@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 class GameRootTest : public GameTest {
@@ -104,6 +105,67 @@ TEST_F(GameRootTest, WhateverIsPressedAfterTheWinningMoveThePlayerReachesTheNext
             EXPECT_FALSE(State().paused || State().won || State().popup);
         }
     }
+}
+
+TEST_F(GameRootTest, TheWinIsCelebratedOnceWhenTheWinningRingsLandWhateverComesWhileTheyFly) {
+    const auto heard = [this](std::string_view clip) {
+        return std::ranges::count(TheAudio().effects, clip, &RecordingAudio::Effect::clip);
+    };
+    const auto expectOneCelebration = [&, this] {
+        EXPECT_FALSE(State().paused || State().won);
+        EXPECT_EQ(heard("audio/board_finish.wav"), 0);
+        WaitUntilStill();
+        EXPECT_TRUE(State().paused && State().won);
+        Wait(2);
+        EXPECT_EQ(State().popup, "WinPopup");
+        EXPECT_EQ(heard("audio/board_finish.wav"), 1);
+        EXPECT_EQ(heard("audio/tube_filled.wav"), 0);
+        EXPECT_EQ(Object("Effects").GetTransform().ChildCount(), 2);
+    };
+    const std::vector<std::pair<const char*, Action>> meanwhile = {
+        {"retry", [this] { Tap("btn_Retry"); }},
+        {"free spare tower", [this] { Tap("btnAddTube"); }},
+        {"booster", [] { Grant(ProductAction::AddUndo); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [what, action] : meanwhile) {
+        SCOPED_TRACE(what);
+        LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+        StartMove(0, 1);
+        TheAudio().effects.clear();
+        action();
+        expectOneCelebration();
+    }
+
+    SCOPED_TRACE("two towers finished by rings that fly together");
+    LaunchAt(20, Towers{{1, 1, 1}, {1}, {2, 2, 2}, {2}});
+    TheAudio().effects.clear();
+    StartMove(1, 0);
+    StartMove(3, 2);
+    expectOneCelebration();
+}
+
+TEST_F(GameRootTest, TheFreeSpareTowerEndsWithItsLevelAndAnEarnedOneWaits) {
+    for (const bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "taken once the rings had landed" : "taken while they flew");
+        LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+        StartMove(0, 1);
+        if (landed) WaitUntilStill();
+        Tap("btnAddTube");
+        WaitForWinPopup();
+        EXPECT_FALSE(State().spare);
+        Press("btn_NextGame");
+        EXPECT_EQ(State().level, GameRoot::kFreeSpareLevel + 1);
+        EXPECT_FALSE(State().spare);
+        RelaunchAfterKill();
+        EXPECT_FALSE(State().spare);
+    }
+
+    LaunchAt(GameRoot::kFreeSpareLevel, kOneMoveLeft);
+    WinLevel();
+    Grant(ProductAction::AddMoreTube);
+    Press("btn_NextGame");
+    EXPECT_TRUE(State().spare);
 }
 
 TEST_F(GameRootTest, ActionsBetweenTwoLevelsSkipNoneAndBoostersWaitForTheNext) {
@@ -222,10 +284,31 @@ TEST_F(GameRootTest, AReplacementIsPlayedOnlyIfTheBoardCanLayItOutAndItCanBeWon)
     };
     launchWith({1, 0, 1, 0, 1, 1, 0, 0});
     EXPECT_EQ(State().towers, (Towers{{1, 1}, {1, 1}}));
+    // A search that looks at every board on the way to the fewest moves needs 22,618 for this one.
+    const Towers hard{{10, 11, 10, 9},
+                      {7, 9, 7, 8},
+                      {3, 2, 11, 3},
+                      {1, 8, 1, 8},
+                      {7, 2, 4, 11},
+                      {5, 7, 5, 2},
+                      {10, 9, 3, 3},
+                      {6, 10, 8, 5},
+                      {6, 11, 2, 4},
+                      {4, 6, 4, 1},
+                      {6, 9, 5, 1},
+                      {},
+                      {}};
+    launchWith(puzzle::Board(hard).ToCells());
+    EXPECT_EQ(State().towers, hard);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 
     for (const std::vector<int>& cells :
          {std::vector<int>(), {12, 0, 0, 0}, {-1, 0, 0, 0}, std::vector(60, 1), {1, 1, 2, 2, 2, 2, 1, 1}}) {
         launchWith(cells);
+        ExpectFreshLevel(20);
+        // Each start of the level asks again; the answer is logged once.
+        Publish(GameActionEvent::PreviousGame);
+        Publish(GameActionEvent::NextGame);
         ExpectFreshLevel(20);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level 20 is ignored")));
     }

@@ -5,8 +5,10 @@
 namespace quoits {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SavedGameTest : public GameTest {
 protected:
@@ -148,6 +150,36 @@ TEST_F(SavedGameTest, AStartThatIsNotTheLevelsOwnIsKeptWhenItCanBeWonWithTheTowe
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its start cannot be won")));
         }
     }
+}
+
+TEST_F(SavedGameTest, AStartThatCannotBeWonIsRefusedWhereverThePlayerIsUnlessItIsTheLevelsOwn) {
+    const GameData stuck = GameOf({{1, 1, 2, 2}, {2, 2, 1, 1}});
+    const auto launchWith = [this, &stuck](int index, std::string_view remoteValues) {
+        StartAfresh();
+        StoreLevel(index);
+        StoreGame(ToJson(stuck));
+        StoreRemoteValues(remoteValues);
+        Launch();
+        WaitForAnswers();
+    };
+    const std::string replaced = fmt::format(
+        R"({{"replace_level": {}}})", QuoteJson(ToJson(LevelCollection{{{20, {1, 0, 1, 0, 1, 1, 0, 0}}}})));
+    const std::vector<std::pair<int, std::string>> places = {{20, "{}"}, {1000, "{}"}, {20, replaced}};
+    for (const auto& [index, remoteValues] : places) {
+        SCOPED_TRACE(fmt::format("level {}, {}", index, remoteValues));
+        launchWith(index, remoteValues);
+        EXPECT_NE(State().towers, (Towers{{1, 1, 2, 2}, {2, 2, 1, 1}}));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SavedGame is ignored: its start cannot be won")));
+    }
+
+    // Where the list itself holds that start, it is what a fresh start would build too.
+    LaunchAt(20, Towers{{1, 1, 2, 2}, {2, 2, 1, 1}});
+    StopEngine();
+    StoreGame(ToJson(stuck));
+    StartEngine();
+    Launch();
+    EXPECT_EQ(State().towers, (Towers{{1, 1, 2, 2}, {2, 2, 1, 1}}));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace
