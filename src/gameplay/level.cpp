@@ -85,12 +85,13 @@ bool SerializedLevel::isFinish() const {
 }
 
 bool SerializedLevel::finish(int col) const {
-    return Cells(col)[kTopCell] != 0 && AllEqual(Cells(col));
+    const auto cells = Cells(col);
+    return cells[kTopCell] != 0 && AllEqual(cells.first(kTopCell));
 }
 
 int SerializedLevel::havedStacked() const {
     for (const int col : Towers()) {
-        if (finish(col)) return Cells(col).front();
+        if (Cells(col).front() != 0 && AllEqual(Cells(col))) return Cells(col).front();
     }
     return 0;
 }
