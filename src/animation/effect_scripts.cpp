@@ -25,10 +25,10 @@ void UVLerp::OnFrame() {
 }
 
 QUOITS_TYPE(RotateScript, Component, xForceDirection, yForceDirection, zForceDirection, speedMultiplier,
-            worldPivote, UseCurve, TimeCurve, Curve, Scale, ScaleCurve);
+            worldPivote, spacePivot, UseCurve, TimeCurve, Curve, Scale, ScaleCurve);
 
 void RotateScript::OnFirstFrame() {
-    _spacePivot = worldPivote ? Space::World : Space::Self;
+    spacePivot = worldPivote ? Space::World : Space::Self;
 }
 
 void RotateScript::OnFrame() {
@@ -42,7 +42,7 @@ void RotateScript::OnFrame() {
         if (Scale) transform.localScale = Vec3(ScaleCurve.Evaluate(phase));
     }
     const Quat turn(Vec3(xForceDirection, yForceDirection, zForceDirection) * steps * kDegreesToRadians);
-    if (_spacePivot == Space::World) {
+    if (spacePivot == Space::World) {
         transform.SetRotation(glm::normalize(turn * transform.Rotation()));
     } else {
         transform.localRotation = glm::normalize(transform.localRotation * turn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view.h"
+#include "engine/reflect/enum.h"
 #include "engine/tween/animation_curve.h"
 
 // Small components that give an object a bit of life. They follow game time.
@@ -27,6 +28,10 @@ protected:
 /// Spins its object.
 class RotateScript : public Component {
 public:
+    /// Whose axes it turns about.
+    enum class Space { World, Self };
+    BOOST_DESCRIBE_NESTED_ENUM(Space, World, Self)
+
     /// Degrees about each axis in a sixtieth of a second.
     float xForceDirection = 0;
     float yForceDirection = 0;
@@ -34,6 +39,8 @@ public:
     float speedMultiplier = 1;
     /// The axes are the world's and not the object's own, as this stands at the first frame.
     bool worldPivote = false;
+    /// Set from `worldPivote` at the first frame.
+    Space spacePivot = Space::Self;
     /// The speed follows `Curve`, and with `Scale` the scale follows `ScaleCurve`, once in `TimeCurve`
     /// seconds.
     bool UseCurve = false;
@@ -45,11 +52,6 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
-
-private:
-    enum class Space { Self, World };
-
-    Space _spacePivot = Space::Self;
 };
 
 /// Switches its object off some time after it was switched on.

@@ -42,6 +42,13 @@ std::vector<T> HexaLine(const Grid<T>& grid, const Grid<bool>& checkMap, int cou
 
 }  // namespace detail
 
+/// A type whose value may be nothing, and tests false then: a pointer, a reference, an optional. A number or
+/// a flag does not count, though its zero tests false.
+template <class T>
+concept CanBeEmpty = !std::is_arithmetic_v<T> && !std::is_enum_v<T> && requires(const T& value) {
+    static_cast<bool>(value);
+};
+
 // The functions over grids. Those that serve any sequence are in collections.h.
 namespace MyArrayExtensions {
 
@@ -196,8 +203,8 @@ auto Select(const Grid<T>& arr, Func func) {
     return result;
 }
 
-/// For cells that can be empty, such as references and optionals: those give `defaultWhenNull`.
-template <class T, class Func>
+/// Empty cells give `defaultWhenNull`.
+template <CanBeEmpty T, class Func>
 auto Select(const Grid<T>& arr, Func func, const std::invoke_result_t<Func, const T&>& defaultWhenNull) {
     return Select(arr, [&](const T& cell) { return cell ? func(cell) : defaultWhenNull; });
 }

@@ -1,22 +1,20 @@
 #include "gameplay/game_root.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/kernel.h"
 #include "core/pool_manager.h"
 #include "data/player_data.h"
-#include "engine/ports/random.h"
-#include "engine/ports/stored_settings.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/json.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
 #include "foundation/timing.h"
 #include "gameplay/held_boosters.h"
+#include "gameplay/level_change.h"
+#include "gameplay/level_reports.h"
 #include "gameplay/sorting_game_board.h"
 #include "services/ads_manager.h"
-#include "services/analytics_controller.h"
 #include "services/remote_config.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
@@ -24,7 +22,6 @@
 
 namespace quoits {
 
-QUOITS_TYPE(BaseGameRoot, BaseView);
 QUOITS_TYPE(GameRoot, BaseGameRoot, board, levelText, poolManager, timeSetting, useRemoteConfig, fps,
             hintBindings, level)
     .Operation<&GameRoot::StartCurrentOrCreateNewGame>("StartCurrentOrCreateNewGame")
@@ -32,13 +29,6 @@ QUOITS_TYPE(GameRoot, BaseGameRoot, board, levelText, poolManager, timeSetting, 
     .Operation<&GameRoot::DebugLevel>("DebugLevel");
 
 namespace {
-
-/// A stored setting that exists only while the level is being changed; see `ChangeLevel`.
-constexpr std::string_view kPendingLevelKey = "PendingLevel";
-/// Leaves room for the level's number, which is one more.
-constexpr int kLastLevel = std::numeric_limits<int>::max() - 1;
-/// Past the end of the list, levels are drawn from this index on.
-constexpr int kFirstEndlessLevel = 200;
 
 constexpr float kWinPopupDelay = 1.35F;
 /// A retry that comes sooner than this is no sign of being stuck.
@@ -50,10 +40,6 @@ std::int64_t RemoteNumber(RemoteConfigKey key) {
     return RemoteConfigController::GetValue(key).LongValue();
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values) {
-    return std::ranges::find(values, value) != values.end();
-}
-
 void AddToCount(int& count, int amount) {
     count = std::max(TruncateToInt(static_cast<double>(count) + amount), 0);
 }
@@ -63,20 +49,6 @@ void Show() {
     ScreenRoot::Instance->ShowPopup<Popup>(0, false);
 }
 
-void ReportStart(int index) {
-    const int number = index + 1;
-    if (number < RemoteNumber(RemoteConfigKey::game_play_level_logevent_name_value)) {
-        AnalyticsController::LogEvent(fmt::format("game_scene_play_{:04}", number));
-    }
-    AnalyticsController::LogEvent("play_level", {"level_name", number});
-    if (IsOneOf(index, {1, 3, 4, 9})) ServiceManager::AttributionLogEventLevel(number);
-}
-
-void ReportWin(int index) {
-    if (IsOneOf(index, {1, 2, 9}))
-        ServiceManager::AttributionLogEvent(fmt::format("Finished_Tutorial_{}", index + 1));
-}
-
 bool AsksForRatingAt(int index) {
     return RemoteConfigController::GetValue(RemoteConfigKey::game_play_popup_rate_value).BooleanValue() &&
            index == RemoteNumber(RemoteConfigKey::game_play_level_pass_to_rate_value);
@@ -84,29 +56,21 @@ bool AsksForRatingAt(int index) {
 
 }  // namespace
 
-void BaseGameRoot::Register() {
-    BaseView::Register();
-    baseGameRoot = this;
-    Own(SubjectController::OnProductEvent->Subscribe([this](const Product& product) {
-        if (product.Action() == ProductAction::Undefined) return;
-        OnProductActionHandler(product.Action(), product.index, product.amount);
-    }));
-    Own(SubjectController::OnGameActionEvent->Subscribe(
-        [this](GameActionEvent action) { OnGameActionEventHandler(action); }));
-}
-
 GameKernel& GameRoot::Kernel() {
     return *RxKernel::Instance->gameKernel;
 }
 
 int GameRoot::CurrentLevel() {
-    return std::clamp(PlayerData().CurrentLevel.Value(), 0, kLastLevel);
+    return LevelChange::CurrentLevel();
 }
 
 void GameRoot::Register() {
     BaseGameRoot::Register();
     Instance = this;
+    board->controller = this;
     _levelCollection = FromJson<LevelCollection>(levelText.Text());
+    Own(SubjectController::OnClearScreen->Subscribe([this] { Clear(); }));
+    Own(SubjectController::OnRemoteConfigFetched->Subscribe([this] { LoadRemoteConfig(); }));
 }
 
 void GameRoot::KernelLoadedRegister() {
@@ -168,30 +132,22 @@ bool GameRoot::IsStartOfCurrentLevel(const Level& state) const {
 }
 
 void GameRoot::StartCurrentOrCreateNewGame() {
+    ClearTheScreen();
+    LevelReports::GameStarted();
+    Clear();
+    StartPlay();
+    if (!HasGame()) LoadGame();
+    LayOutTheGame();
+    ShowTheGame();
+    CarryOnFromTheLastRun();
+    LevelReports::LevelStarted(CurrentLevel());
+}
+
+void GameRoot::ClearTheScreen() {
     ScreenRoot::Instance->CloseAllPopupInstantly();
     ServiceManager::AdsManager()->CheckShowBanner();
     Time::SetScale(1);
     Kernel().hintEnable.Set(false);
-    Use<Attribution>().SendEvent("start_game", {{"start_game", ""}});
-
-    Clear();
-    Kernel().pause.Set(false);
-    StartEnergyTick();
-    if (!HasGame()) LoadGame();
-    board->InitData(board->Game().GetLastState());
-    board->StartGameEffect();
-    UpdateHintAndUndo();
-    SubjectController::OnAdsItemKeyDataUpdated->OnNext(AdsItemKey::NotifyAll);
-    *Ready = true;
-
-    // A board can come solved: the last run may have ended while its winning ring was in the air.
-    if (IsWon()) {
-        Celebrate();
-    } else if (!CheckWin()) {
-        ApplyHeldBoosters();
-        HelpAfterManyRetries();
-    }
-    ReportStart(CurrentLevel());
 }
 
 void GameRoot::Clear() {
@@ -201,7 +157,9 @@ void GameRoot::Clear() {
     board->Clear();
 }
 
-void GameRoot::StartEnergyTick() {
+/// Unpauses, and adds energy while the level is being played.
+void GameRoot::StartPlay() {
+    Kernel().pause.Set(false);
     _timeCount = Own(Streams::Interval(kEnergyInterval).Subscribe([] {
         IntReactiveProperty& energy = PlayerData().Energy;
         if (!Kernel().pause.Value()) energy.Set(energy.Value() + kEnergyPerTick);
@@ -210,34 +168,35 @@ void GameRoot::StartEnergyTick() {
 
 void GameRoot::LoadGame() {
     PlayerData().Retry = 0;
-    PlayerData().CurrentLevel.Set(CurrentLevel());
     _lastTimeShow = Time::Real();
-    if (StoredSettings::HasKey(kPendingLevelKey))
-        ChangeLevel(StoredSettings::GetInt(kPendingLevelKey, CurrentLevel()));
-
-    board->CurrentGameData = board->SavedGame();
-    if (IsWon()) ChangeLevel(CurrentLevel() + 1);
-    const int index = LevelToBuild();
-    Log::Info("true level{}", index);
-    if (!HasGame()) board->CurrentGameData.emplace(GetLevel(index).ToLevel());
+    LevelChange::LoadGame(*board, SizeOf(_levelCollection.levels),
+                          [this](int index) { return GetLevel(index); });
 }
 
-int GameRoot::LevelToBuild() const {
-    const int count = SizeOf(_levelCollection.levels);
-    if (CurrentLevel() < count) return CurrentLevel();
-    return RandomRange(count > kFirstEndlessLevel ? kFirstEndlessLevel : 0, count);
+void GameRoot::LayOutTheGame() {
+    board->InitData(board->Game().GetLastState());
+    board->StartGameEffect();
 }
 
-/// The level and its game are in two files, and a kill may come between their writes: whichever went first,
-/// a level would be skipped or played twice. So the new level is noted beforehand, and a start that finds the
-/// note does all of this again. Storage keeps the order of writes.
+void GameRoot::ShowTheGame() {
+    UpdateHintAndUndo();
+    SubjectController::OnAdsItemKeyDataUpdated->OnNext(AdsItemKey::NotifyAll);
+    *Ready = true;
+}
+
+/// A board can come solved: the last run may have ended while its winning ring was in the air. Otherwise what
+/// the player earned meanwhile comes now, and so does the help for one who keeps retrying.
+void GameRoot::CarryOnFromTheLastRun() {
+    if (IsWon()) {
+        Celebrate();
+    } else if (!CheckWin()) {
+        ApplyHeldBoosters();
+        HelpAfterManyRetries();
+    }
+}
+
 void GameRoot::ChangeLevel(int index) {
-    index = std::clamp(index, 0, kLastLevel);
-    StoredSettings::SetInt(kPendingLevelKey, index);
-    board->ClearGameData();
-    PlayerData().CurrentLevel.Set(index);
-    PlayerData().Save(true);
-    StoredSettings::DeleteKey(kPendingLevelKey);
+    LevelChange::ChangeLevel(*board, index);
 }
 
 void GameRoot::StartNewGame() {
@@ -358,7 +317,7 @@ bool GameRoot::IsUndecided() const {
 
 bool GameRoot::CheckWin() {
     if (!HasGame() || IsWon() || !board->CheckWin()) return false;
-    ReportWin(CurrentLevel());
+    LevelReports::LevelWon(CurrentLevel());
     Celebrate();
     return true;
 }

@@ -16,7 +16,6 @@ QUOITS_TYPE(LevelCollection, void, levels);
 
 namespace {
 
-constexpr int kColors = 11;
 constexpr int kSwapsInADeal = 1000;
 constexpr int kTopCell = kTowerHeight - 1;
 
@@ -75,7 +74,7 @@ Level SerializedLevel::ToReverseLevel() const {
 }
 
 bool SerializedLevel::isValid() const {
-    return std::ranges::all_of(std::views::iota(1, kColors + 1), [this](int color) {
+    return std::ranges::all_of(std::views::iota(1, puzzle::kMaxColours + 1), [this](int color) {
         const auto rings = std::ranges::count(data, color);
         return rings == 0 || rings == kTowerHeight;
     });
@@ -86,12 +85,13 @@ bool SerializedLevel::isFinish() const {
 }
 
 bool SerializedLevel::finish(int col) const {
-    return Cells(col)[kTopCell] != 0 && AllEqual(Cells(col));
+    const auto cells = Cells(col);
+    return cells[kTopCell] != 0 && AllEqual(cells.first(kTopCell));
 }
 
 int SerializedLevel::havedStacked() const {
     for (const int col : Towers()) {
-        if (finish(col)) return Cells(col).front();
+        if (Cells(col).front() != 0 && AllEqual(Cells(col))) return Cells(col).front();
     }
     return 0;
 }
@@ -144,19 +144,11 @@ int SerializedLevel::count2() const {
 }
 
 bool SerializedLevel::Move(int from, int to) {
-    if (from == to || !canMoveFrom(from)) return false;
-    int color = 0;
-    int emptyAtSource = 0;
-    const int run = countTopLayer(from, color, emptyAtSource);
-    int targetColor = 0;
-    int room = 0;
-    countTopLayer(to, targetColor, room);
-    if (room == 0 || (targetColor != 0 && targetColor != color)) return false;
-
-    for (int ring = 0; ring < std::min(run, room); ++ring) {
-        At(data, (to + 1) * kTowerHeight - room + ring) = color;
-        At(data, from * kTowerHeight + kTopCell - emptyAtSource - ring) = 0;
-    }
+    const std::span cells = std::span(data).first(std::size_t{kTowerHeight} * TowerCount());
+    puzzle::Board board = puzzle::Board::FromCells(cells);
+    if (!board.Allows({from, to})) return false;
+    board.Play({from, to});
+    std::ranges::copy(board.ToCells(), cells.begin());
     return true;
 }
 

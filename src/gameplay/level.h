@@ -7,11 +7,11 @@
 
 #include "foundation/collections.h"
 #include "foundation/point.h"
+#include "puzzle/board.h"
 
 namespace quoits {
 
-/// How many rings a tower holds.
-inline constexpr int kTowerHeight = 4;
+using puzzle::kTowerHeight;
 
 /// A board as it stands: the cells of each tower, bottom first. The last entry is the spare tower, which is
 /// there before it has been granted, too.
@@ -51,9 +51,10 @@ struct SerializedLevel {
     /// Whether each colour has four rings or none.
     bool isValid() const;
     bool isFinish() const;
-    /// Whether it holds four rings that match.
+    /// Whether its top cell holds a ring and the three cells below it are alike, whatever the top ring's
+    /// colour.
     bool finish(int col) const;
-    /// The colour of the first finished tower; 0 without one.
+    /// The colour of the first tower of four rings of one colour; 0 without one.
     int havedStacked() const;
     int countEmpty(int col) const;
     /// The length of the tower's top run. `color` is that of the run, 0 on an empty tower.

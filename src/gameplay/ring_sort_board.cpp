@@ -4,6 +4,7 @@
 
 #include "animation/tween_scripts.h"
 #include "core/audio_manager.h"
+#include "core/kernel.h"
 #include "engine/ports/input.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
@@ -54,13 +55,18 @@ void RingSortBoard::Register() {
     }));
 }
 
+void RingSortBoard::KernelLoadedRegister() {
+    TowerBoard::KernelLoadedRegister();
+    Own(GameRoot::Kernel().hintEnable.Subscribe([this](bool on) { _play.SetHintMode(on); }));
+}
+
 void RingSortBoard::OnKernelLoaded() {
     TowerBoard::OnKernelLoaded();
     Own(btnAddTube->OnClick().Subscribe([this] {
         RxAudioManager::AudioClickButton();
         // The offer ends with its level. Taken after the winning move, the tower would wait for the next one,
         // as boosters that were earned do.
-        if (GameRoot::Instance->IsUndecided())
+        if (controller->IsUndecided())
             SubjectController::OnProductEvent->OnNext(Product(ProductAction::AddMoreTube, 0, 1));
         indicateClick->SetActive(false);
     }));
@@ -72,13 +78,23 @@ bool RingSortBoard::CanShowColor(int color) const {
 
 void RingSortBoard::Clear() {
     TowerBoard::Clear();
+    _play.LayOut({}, false);
     _tutorialStep = TutorialStep::Done;
 }
 
 void RingSortBoard::InitData(const Level& state) {
-    TowerBoard::InitData(state);
+    Clear();
+    _play.LayOut(ArrangeSlots(state), Game().moreTubeAdded);
+    for (int index = 0; index < _play.OnBoard().TowerCount(); ++index) {
+        _pool->Rent()->SetupWater({&_play, index});
+    }
+    PlaceOnSlots(Towers());
     if (CanGuideFirstMove()) _tutorialStep = TutorialStep::PickFirst;
     CheckTut(nullptr, nullptr);
+}
+
+Level RingSortBoard::GetCurrentState() const {
+    return StateOf(_play.OnBoard().AllTowers(), &puzzle::Tower::Rings, _play.SpareGranted());
 }
 
 void RingSortBoard::TriggerWinFx() {
@@ -91,7 +107,7 @@ void RingSortBoard::StartGameEffect() {
 }
 
 Subscription RingSortBoard::InputHandle() {
-    return EachFrameOfPlay([this] {
+    return EachInputOfPlay([this] {
         if (kDebugBuild && Use<Input>().IsHeld(PointerButton::Secondary)) FreezeTowerUnderPointer();
         if (!IsPressed()) return;
         if (const Ref<TowerView> tube = TowerUnderPointer()) OnTap(*tube);
@@ -153,9 +169,7 @@ void RingSortBoard::CheckTut(Ref<TowerView> current, Ref<TowerView> tube) {
 bool RingSortBoard::CanGuideFirstMove() const {
     if (GameRoot::CurrentLevel() != kHandLevel || !Game().states.empty() || SizeOf(Towers()) < 2)
         return false;
-    const TowerView& first = *At(Towers(), 0);
-    return first.ReadyToStartFill() && !first.IsFullAndSameColor() &&
-           first.CanFit(*At(Towers(), 1)) == Fit::Normal;
+    return _play.FitOf({0, 1}) == Fit::Normal;
 }
 
 /// The tower that the hand points at, and the only one that takes a tap; unset when the player is free.

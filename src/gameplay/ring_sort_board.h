@@ -24,9 +24,14 @@ public:
     /// Its messages: pick a tower, put the rings down, and the rule.
     Ref<LocalizeRichText> tutorialInstructionText;
 
+    /// The game in play, which the towers draw.
+    const puzzle::GameInPlay& Play() const { return _play; }
+
     void Clear() override;
     void InitData(const Level& state) override;
     Subscription InputHandle() override;
+    Level GetCurrentState() const override;
+    bool IsWin() const override { return _play.IsWon(); }
     void TriggerWinFx() override;
     void StartGameEffect() override;
 
@@ -39,6 +44,7 @@ private:
     enum class TutorialStep { PickFirst, PickSecond, Done };
 
     void Register() override;
+    void KernelLoadedRegister() override;
     void OnKernelLoaded() override;
     bool CanShowColor(int color) const override;
 
@@ -57,6 +63,8 @@ private:
     void ShowMarkers(Ref<TowerView> selected) const;
     void OfferFreeSpare();
 
+    /// Its address stays as it is laid out again, for the towers keep it.
+    puzzle::GameInPlay _play;
     TutorialStep _tutorialStep = TutorialStep::Done;
     Subscription _indicatorDelay;
 };

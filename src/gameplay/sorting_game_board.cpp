@@ -130,9 +130,9 @@ void SortingGameBoard::RequirePlayable(const GameData& game) const {
 /// A retry leads back to the start, so a start that cannot be won would be a dead end. A game that has gained
 /// or lost a ring is one; so is a start that has been damaged in other ways. The level's own start is played
 /// as it is, as that is what was written.
-void SortingGameBoard::RequireUndamaged(const GameData& game) {
+void SortingGameBoard::RequireUndamaged(const GameData& game) const {
     const std::vector<int> rings = AllRings(game.startState);
-    if (!GameRoot::Instance->IsStartOfCurrentLevel(game.startState)) {
+    if (!controller->IsStartOfCurrentLevel(game.startState)) {
         if (!EachColorFillsTowers(rings)) throw FormatError("a colour cannot fill whole towers");
         if (!StartCanBeWon(game)) throw FormatError("its start cannot be won");
     }
@@ -166,12 +166,18 @@ bool SortingGameBoard::UndoUnless(bool isBusy) {
     --game.nUndo;
     Save();
     InitData(game.GetLastState());
-    GameRoot::Instance->UpdateHintAndUndo();
+    controller->UpdateHintAndUndo();
     return true;
 }
 
 Subscription SortingGameBoard::EachFrameOfPlay(Action step) {
     return Streams::EveryFrame()
+        .Where([] { return !GameRoot::Kernel().pause.Value(); })
+        .Subscribe(std::move(step));
+}
+
+Subscription SortingGameBoard::EachInputOfPlay(Action step) {
+    return Streams::WhileInput()
         .Where([] { return !GameRoot::Kernel().pause.Value(); })
         .Subscribe(std::move(step));
 }

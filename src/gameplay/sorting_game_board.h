@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace quoits {
 
 class Camera;
 class CameraSetup;
+class GameRoot;
 
 /// What the controller of play needs of a board. It holds the game in play, and keeps that in the stored
 /// settings.
@@ -24,6 +26,8 @@ public:
     std::optional<GameData> CurrentGameData;
     Ref<Camera> inputCamera;
     Ref<CameraSetup> cameraSetup;
+    /// The controller of play, which hands itself over as it registers.
+    Ref<GameRoot> controller;
 
     /// The stored game. It is checked whole: one that is damaged, or that this board cannot play, is logged,
     /// and reads as none.
@@ -65,20 +69,14 @@ protected:
 
     /// Sets the slots up for `state`, and gives the rings that belong on each.
     std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
-    /// The state of a board that shows these towers.
-    template <class Tower>
-    Level StateOf(const std::vector<Ref<Tower>>& towers) const {
+    /// The state of a board that shows these towers, the spare among them once it has been granted.
+    /// `ringsOf` gives the rings of a tower, bottom first.
+    template <class Towers, class RingsOf>
+    static Level StateOf(const Towers& towers, RingsOf ringsOf, bool spareGranted) {
         Level state;
-        for (const Ref<Tower>& tower : towers) state.inputs.emplace_back(tower->GetValues());
-        if (!Game().moreTubeAdded) state.inputs.push_back(EmptyTower());
+        for (const auto& tower : towers) state.inputs.emplace_back(std::invoke(ringsOf, tower));
+        if (!spareGranted) state.inputs.push_back(EmptyTower());
         return state;
-    }
-    /// Whether there are towers, and each is finished or empty.
-    template <class Tower>
-    static bool IsSorted(const std::vector<Ref<Tower>>& towers) {
-        return !towers.empty() && std::ranges::all_of(towers, [](const Ref<Tower>& tower) {
-            return tower->IsFullAndSameColor() || tower->GetValues().empty();
-        });
     }
     template <class Tower>
     void PlaceOnSlots(const std::vector<Ref<Tower>>& towers) const {
@@ -88,6 +86,8 @@ protected:
     bool UndoUnless(bool isBusy);
     /// Calls `step` in each frame in which play is not paused.
     Subscription EachFrameOfPlay(Action step);
+    /// The same, only in frames that take in input or while a button is held: for what only answers it.
+    Subscription EachInputOfPlay(Action step);
     /// Where in the world the pointer is.
     Vec2 PointerPosition() const;
     /// Whether a press of this frame is meant for the board: no button, popup or dialog is in its way.
@@ -96,13 +96,13 @@ protected:
 private:
     void RequirePlayable(const GameData& game) const;
     Transform& Slot(int index) const;
-    static void RequireUndamaged(const GameData& game);
+    void RequireUndamaged(const GameData& game) const;
 
     Subscription _inputHandle;
 };
 
 /// A board of towers of one kind, rented from a pool and stood on the slots of the layout. A tower has
-/// `SetupWater`, `GetValues`, `IsFullAndSameColor` and `AnyBusy`.
+/// `AnyBusy`.
 template <class Tower>
 class TowerBoard : public SortingGameBoard {
 public:
@@ -117,14 +117,7 @@ public:
         _current = nullptr;
         _pool->ReturnAll();
     }
-    void InitData(const Level& state) override {
-        Clear();
-        for (std::vector<int>& values : ArrangeSlots(state)) _pool->Rent()->SetupWater(std::move(values));
-        PlaceOnSlots(Towers());
-    }
-    Level GetCurrentState() const override { return StateOf(Towers()); }
     bool Undo() override { return UndoUnless(AnyBusy()); }
-    bool IsWin() const override { return IsSorted(Towers()); }
 
 protected:
     /// Set up by the board's `Register`.

@@ -61,16 +61,17 @@ void TowerView::SetParent(const Transform& parent) const {
     GetTransform().SetPosition(parent.Position());
 }
 
-void TowerView::SetupWater(std::vector<int> data) {
-    _values = std::move(data);
+void TowerView::SetupWater(puzzle::TowerInPlay tower) {
+    _values = tower;
     UpdateColor();
     LidFall();
 }
 
 void TowerView::UpdateColor() const {
+    const puzzle::Tower rings = _values.Rings();
     for (int slot = 0; slot < kTowerHeight; ++slot) {
-        Ring(slot).SetActive(slot < CountValues());
-        if (slot < CountValues()) Ring(slot).Setup(At(_values, slot));
+        Ring(slot).SetActive(slot < rings.Count());
+        if (slot < rings.Count()) Ring(slot).Setup(rings.ColourAt(slot));
     }
 }
 
@@ -79,11 +80,8 @@ DonutView& TowerView::Ring(int slot) const {
 }
 
 std::vector<int> TowerView::CountTopLayerSameColor() const {
-    return {_values.end() - TopRunLength(_values), _values.end()};
-}
-
-bool TowerView::IsFullAndSameColor() const {
-    return TopRunLength(_values) == kTowerHeight;
+    const puzzle::Tower rings = _values.Rings();
+    return std::vector(rings.TopRun(), rings.Top());
 }
 
 bool TowerView::AnyBusy() const {
@@ -102,23 +100,13 @@ void TowerView::TweenBack() const {
     for (int slot = 0; slot < CountValues(); ++slot) Ring(slot).TweenDown(0);
 }
 
-bool TowerView::Accepts(int color) const {
-    return CountEmpty() > 0 && LastValue(color) == color;
-}
-
 Fit TowerView::CanFit(const TowerView& targetTube) const {
-    if (targetTube.Accepts(LastValue(0))) return Fit::Normal;
-    return CanByPassFit(targetTube) ? Fit::ByHint : Fit::Refused;
-}
-
-bool TowerView::CanByPassFit(const TowerView& targetTube) {
-    return GameRoot::Kernel().hintEnable.Value() && targetTube.ReadyToStartFill() &&
-           targetTube.CountEmpty() > 0;
+    if (!_values.game || _values.game != targetTube._values.game) return Fit::Refused;
+    return _values.game->FitOf({_values.index, targetTube._values.index});
 }
 
 bool TowerView::TryToPour(TowerView& target) {
-    const Fit fit = CanFit(target);
-    if (fit == Fit::Refused) return false;
+    if (CanFit(target) == Fit::Refused) return false;
 
     const int moved = std::min(SizeOf(_topValues), target.CountEmpty());
     const int lowestOfRun = CountValues() - SizeOf(_topValues);
@@ -129,7 +117,7 @@ bool TowerView::TryToPour(TowerView& target) {
         ring.Return();
     }
     for (int slot = lowestOfRun; slot < lowestMoved; ++slot) Ring(slot).TweenDown(slot - lowestOfRun);
-    _values.resize(lowestMoved);
+    const Fit fit = _values.game->Make({_values.index, target._values.index});
 
     // The hint goes first, so that one write holds both it and the move.
     if (fit == Fit::ByHint) GameRoot().RemoveHint(0);
@@ -139,8 +127,7 @@ bool TowerView::TryToPour(TowerView& target) {
 
 void TowerView::ReceiveDonut(const DonutView& copyFrom, int count) {
     const int color = copyFrom.colorValue.Value();
-    DonutView& ring = Ring(CountValues());
-    _values.push_back(color);
+    DonutView& ring = Ring(CountValues() + count);
     ring.SetActive(true);
     ring.Setup(color);
     ring.CopyPositionThenMoveBack(copyFrom, count);
@@ -172,7 +159,7 @@ void TowerView::LidFall() const {
 }
 
 void TowerView::SetHintValid(int value) const {
-    validHintTut->OnChanged(Accepts(value));
+    validHintTut->OnChanged(_values.Rings().Accepts(value));
 }
 
 void TowerView::SetActiveHint(bool turnOn) const {

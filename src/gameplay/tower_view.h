@@ -6,6 +6,7 @@
 #include "engine/base/static.h"
 #include "engine/rx/reactive_property.h"
 #include "gameplay/level.h"
+#include "puzzle/game_in_play.h"
 
 namespace quoits {
 
@@ -16,11 +17,10 @@ class GameRoot;
 class ToggleBindingSpriteChange;
 struct TimeSetting;
 
-/// Whether a tower's top run may go onto another.
-enum class Fit { Refused, Normal, ByHint };
+using puzzle::Fit;
 
-/// A tower of the ring board, and the move rule. Its rings are a list of colours that a move changes at once;
-/// the ring views catch up over the next frames.
+/// A tower of the ring board. It draws a tower of the board's game in play, which a move changes at once; the
+/// ring views catch up over the next frames.
 class TowerView final : public BasePoolItem {
 public:
     /// 1: only the top ring lifts, and a run leaves top first. 0: all of it lifts, and the lowest leads.
@@ -41,34 +41,36 @@ public:
     static const quoits::TimeSetting& TimeSetting();
 
     /// The colours of its rings, bottom first.
-    const std::vector<int>& GetValues() const { return _values; }
-    int CountValues() const { return SizeOf(_values); }
-    int CountEmpty() const { return kTowerHeight - CountValues(); }
-    bool ReadyToStartFill() const { return !_values.empty(); }
+    std::vector<int> GetValues() const { return _values.Rings().Rings(); }
+    int CountValues() const { return _values.Rings().Count(); }
+    int CountEmpty() const { return _values.Rings().Room(); }
+    bool ReadyToStartFill() const { return !_values.Rings().IsEmpty(); }
     /// The top colour.
-    int LastValue(int defaultValue) const { return _values.empty() ? defaultValue : _values.back(); }
+    int LastValue(int defaultValue) const {
+        return ReadyToStartFill() ? _values.Rings().Top() : defaultValue;
+    }
     /// The rings of the top colour that lie together on top.
     std::vector<int> CountTopLayerSameColor() const;
-    bool IsFullAndSameColor() const;
+    bool IsFullAndSameColor() const { return _values.Rings().IsFinished(); }
     bool AnyBusy() const;
 
     void OnRent() override;
     /// Stands the tower on a slot of the layout.
     void SetParent(const Transform& parent) const;
-    /// Gives it these rings, at rest.
-    void SetupWater(std::vector<int> data);
+    /// Draws that tower of the game in play, at rest.
+    void SetupWater(puzzle::TowerInPlay tower);
     void UpdateColor() const;
 
     /// Selects its top run.
     void TweenUp();
     void TweenBack() const;
 
+    /// The rule of the game in play, hint mode included.
     Fit CanFit(const TowerView& targetTube) const;
-    /// Whether the hint lets any colour land there.
-    static bool CanByPassFit(const TowerView& targetTube);
     /// Moves as much of the selected run as fits and has the game stored, unless the rule refuses.
     bool TryToPour(TowerView& target);
-    /// `count` is the ring's turn in the move.
+    /// Sends a ring of the move on its way into this tower. `count` is the ring's turn in the move, which the
+    /// game in play has yet to be told of.
     void ReceiveDonut(const DonutView& copyFrom, int count);
     /// For a ring that has landed in the top slot.
     void CheckWin();
@@ -89,9 +91,9 @@ private:
     void Register() override;
 
     DonutView& Ring(int slot) const;
-    bool Accepts(int color) const;
 
-    std::vector<int> _values;
+    /// Its tower in the board's game in play.
+    puzzle::TowerInPlay _values;
     /// The run that was selected last.
     std::vector<int> _topValues;
 };

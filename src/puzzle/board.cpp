@@ -6,17 +6,6 @@
 #include "engine/base/error.h"
 
 namespace quoits::puzzle {
-namespace {
-
-bool CanPick(Tower tower) {
-    return !tower.IsEmpty() && !tower.IsFinished();
-}
-
-bool Accepts(Tower tower, int colour) {
-    return tower.IsEmpty() || (tower.Top() == colour && tower.Room() > 0);
-}
-
-}  // namespace
 
 int Tower::TopRun() const {
     int run = 0;
@@ -24,10 +13,15 @@ int Tower::TopRun() const {
     return run;
 }
 
+int Tower::ColourAt(int slot) const {
+    const int above = Count() - 1 - slot;
+    return slot < 0 || above < 0 ? 0 : _rings >> (above * kBits) & kMask;
+}
+
 std::vector<int> Tower::Rings() const {
     std::vector<int> rings;
-    for (Tower rest = *this; !rest.IsEmpty();) rings.push_back(rest.Pop());
-    std::ranges::reverse(rings);
+    rings.reserve(Count());
+    for (int slot = 0; slot < Count(); ++slot) rings.push_back(ColourAt(slot));
     return rings;
 }
 
@@ -73,6 +67,7 @@ std::vector<int> Board::ToCells() const {
 
 Towers Board::ToTowers() const {
     Towers towers;
+    towers.reserve(_towerCount);
     for (const Tower tower : AllTowers()) towers.push_back(tower.Rings());
     return towers;
 }
@@ -99,7 +94,7 @@ bool Board::HasFinishedTower() const {
 }
 
 bool Board::IsWon() const {
-    return std::ranges::none_of(AllTowers(), CanPick);
+    return std::ranges::none_of(AllTowers(), &Tower::CanBePicked);
 }
 
 // Every run has to move, except one bottom run of each colour.
@@ -116,10 +111,11 @@ int Board::MovesNeededAtLeast() const {
     return runs - static_cast<int>(bottomColours.count());
 }
 
-bool Board::Allows(Move move) const {
+bool Board::Allows(Move move, Rule rule) const {
     const Tower source = At(AllTowers(), move.from);
     const Tower target = At(AllTowers(), move.to);
-    return move.from != move.to && CanPick(source) && Accepts(target, source.Top());
+    const bool lands = rule == Rule::Hint ? target.Room() > 0 : target.Accepts(source.Top());
+    return move.from != move.to && source.CanBePicked() && lands;
 }
 
 void Board::ListUsefulMoves(std::vector<Move>& moves) const {
@@ -129,14 +125,14 @@ void Board::ListUsefulMoves(std::vector<Move>& moves) const {
         if (target.Room() == 0) continue;
         for (int from = 0; from < _towerCount; ++from) {
             const Tower source = _towers[from];
-            if (!Accepts(target, source.Top()) || from == to || !CanPick(source)) continue;
+            if (!target.Accepts(source.Top()) || from == to || !source.CanBePicked()) continue;
             if (!target.IsEmpty() || source.TopRun() < source.Count()) moves.push_back({from, to});
         }
     }
 }
 
-void Board::Play(Move move) {
-    if (!Allows(move)) throw ArgumentError("tower {} cannot move onto tower {}", move.from, move.to);
+void Board::Play(Move move, Rule rule) {
+    if (!Allows(move, rule)) throw ArgumentError("tower {} cannot move onto tower {}", move.from, move.to);
     Tower& source = _towers[move.from];
     Tower& target = _towers[move.to];
     for (int rings = std::min(source.TopRun(), target.Room()); rings > 0; --rings) target.Push(source.Pop());

@@ -35,10 +35,16 @@ public:
     bool IsFinished() const { return !IsEmpty() && _rings == Top() * 0x1111; }
     /// 0 when the tower is empty.
     int Top() const { return _rings & kMask; }
+    /// The colour of the ring in that slot, counted from the bottom; 0 where there is none.
+    int ColourAt(int slot) const;
     /// How many rings of the top colour lie together on top.
     int TopRun() const;
     /// Bottom first.
     std::vector<int> Rings() const;
+    /// Whether its top run may be picked up: it has rings and is not finished.
+    bool CanBePicked() const { return !IsEmpty() && !IsFinished(); }
+    /// Whether a run of that colour may come onto it: it is empty, or has that colour on top and room.
+    bool Accepts(int colour) const { return IsEmpty() || (Top() == colour && Room() > 0); }
 
     /// Raises an error on a full tower or an unknown colour.
     void Push(int colour);
@@ -54,6 +60,10 @@ private:
     /// The top ring is in the lowest bits.
     std::uint16_t _rings = 0;
 };
+
+/// What a move may land on: `Plain` is the rule, and `Hint` also lets a run go onto another colour where
+/// there is room.
+enum class Rule { Plain, Hint };
 
 class Board {
 public:
@@ -76,13 +86,13 @@ public:
     /// No solution is shorter than this; on a valid board it is 0 only when the board is won.
     int MovesNeededAtLeast() const;
 
-    /// The rule without the hint: a run goes onto an empty tower or onto its own colour where there is
-    /// room, and a finished tower is never picked.
-    bool Allows(Move move) const;
+    /// The rule: a run goes onto an empty tower or onto its own colour where there is room, and a finished
+    /// tower is never picked.
+    bool Allows(Move move, Rule rule = Rule::Plain) const;
     /// Replaces `moves` with the allowed moves, less those that only carry a whole tower to an empty one.
     void ListUsefulMoves(std::vector<Move>& moves) const;
     /// Carries as much of the top run as the target has room for. Raises an error on a refused move.
-    void Play(Move move);
+    void Play(Move move, Rule rule = Rule::Plain);
 
     Board WithSpareTower() const;
     /// The same for all boards that differ only in the order of their towers.

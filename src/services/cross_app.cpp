@@ -1,5 +1,11 @@
 #include "services/cross_app.h"
 
+#include <utility>
+#include <variant>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "data/player_data_controller.h"
 #include "engine/ports/address.h"
 #include "engine/ports/network.h"
@@ -32,6 +38,144 @@ std::string_view FaultOf(const RemoteCrossAppDataItem& item) {
 void LogLeftOut(const RemoteCrossAppDataItem& item, std::string_view reason) {
     Log::Error("the tile '{}' is left out: {}", item.app_name, reason);
 }
+
+/// Reads the tiles of `cross_app_data` one by one, and stops once it has as many sound ones as are wanted,
+/// so that a long list costs no more than a short one. A tile that is no object, or lacks a field that a
+/// tile needs, is logged and left out; the others are taken as they come, to be checked by their loader.
+class TileReader {
+public:
+    using Integer = Json::number_integer_t;
+    using Unsigned = Json::number_unsigned_t;
+    using Float = Json::number_float_t;
+
+    explicit TileReader(std::size_t wanted) : _wanted(wanted) {}
+
+    /// Raises `FormatError` for a text that is not JSON, or not an object, or has no tile at all.
+    std::vector<RemoteCrossAppDataItem> Read(std::string_view text) && {
+        if (!Json::sax_parse(text, this) && !_error.empty()) throw FormatError("{}", _error);
+        if (!_sawObject) throw FormatError("the JSON is no object");
+        if (_tileCount == 0) throw FormatError("list_view_ads has no tile");
+        return std::move(_tiles);
+    }
+
+    bool null() { return Scalar(); }
+    bool boolean(bool /*value*/) { return Scalar(); }
+    bool number_integer(Integer value) { return Scalar(value); }
+    bool number_unsigned(Unsigned value) {
+        return std::in_range<Integer>(value) ? Scalar(static_cast<Integer>(value)) : Scalar();
+    }
+    bool number_float(Float /*value*/, const std::string& /*text*/) { return Scalar(); }
+    bool string(std::string& value) { return Scalar(std::move(value)); }
+    bool binary(Json::binary_t& /*value*/) { return Scalar(); }
+    bool key(std::string& name) {
+        if (_depth == 1) _inList = name == "list_view_ads";
+        if (_depth == kTileDepth && _inList) _field = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t /*size*/) { return Open(true); }
+    bool start_array(std::size_t /*size*/) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const std::exception& error) {
+        _error = error.what();
+        return false;
+    }
+
+private:
+    static constexpr int kListDepth = 2;
+    static constexpr int kTileDepth = 3;
+
+    struct Fields {
+        bool app_name = false;
+        bool store_link = false;
+        bool img_link = false;
+        bool total_frame = false;
+    };
+
+    /// A value that is no object nor list.
+    bool Scalar(const std::variant<std::monostate, Integer, std::string>& value = {}) {
+        if (_depth == 0) return true;
+        if (IsElement()) NotAnObject();
+        if (_depth == kTileDepth && _inTile) Take(value);
+        return true;
+    }
+
+    bool Open(bool isObject) {
+        if (_depth == 0) _sawObject = isObject;
+        if (_depth == 0 && !isObject) return false;
+        if (_depth == 1 && _inList && isObject) _inList = false;  // list_view_ads is no list
+        if (IsElement()) {
+            if (isObject) {
+                _inTile = true;
+                _tile = {};
+                _fields = {};
+            } else {
+                NotAnObject();
+            }
+        }
+        ++_depth;
+        return true;
+    }
+
+    bool Close() {
+        --_depth;
+        if (_depth == kListDepth && _inTile) {
+            _inTile = false;
+            return Finish();
+        }
+        if (_depth == 1) _inList = false;
+        return true;
+    }
+
+    bool IsElement() const { return _depth == kListDepth && _inList && !_inTile; }
+
+    void NotAnObject() {
+        Log::Error("tile {} of cross_app_data is left out: it is not an object", _tileCount++);
+    }
+
+    void Take(const std::variant<std::monostate, Integer, std::string>& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        const auto* number = std::get_if<Integer>(&value);
+        if (text && _field == "app_name") _fields.app_name = (_tile.app_name = *text, true);
+        if (text && _field == "store_link") _fields.store_link = (_tile.store_link = *text, true);
+        if (text && _field == "type_app") _tile.type_app = *text;
+        if (text && _field == "img_link") _fields.img_link = (_tile.img_link = *text, true);
+        if (number && _field == "total_frame" && std::in_range<int>(*number)) {
+            _fields.total_frame = (_tile.total_frame = static_cast<int>(*number), true);
+        }
+    }
+
+    /// Whether to read on.
+    bool Finish() {
+        ++_tileCount;
+        const std::string_view lacking = !_fields.app_name      ? "app_name"
+                                         : !_fields.store_link  ? "store_link"
+                                         : !_fields.img_link    ? "img_link"
+                                         : !_fields.total_frame ? "total_frame"
+                                                                : "";
+        if (!lacking.empty()) {
+            LogLeftOut(_tile, fmt::format("it has no {} of its kind", lacking));
+            return true;
+        }
+        if (FaultOf(_tile).empty()) ++_sound;
+        _tiles.push_back(std::move(_tile));
+        return _sound < _wanted;
+    }
+
+    std::size_t _wanted;
+    std::vector<RemoteCrossAppDataItem> _tiles;
+    std::size_t _sound = 0;
+    int _tileCount = 0;
+    int _depth = 0;
+    bool _sawObject = false;
+    /// Within the member list_view_ads, when it is a list.
+    bool _inList = false;
+    bool _inTile = false;
+    std::string _field;
+    RemoteCrossAppDataItem _tile;
+    Fields _fields;
+    std::string _error;
+};
 
 }  // namespace
 
@@ -103,10 +247,14 @@ void CrossAppAdvertising::StartLoading() {
     if (json.empty()) return;
     Log::Info("download texture...");
     try {
-        const auto data = FromJson<CrossAppData>(json);
-        if (data.list_view_ads.empty()) throw FormatError("list_view_ads has no tile");
-        Log::Info("{}", data.list_view_ads.front().img_link);
-        LoadAdsData(data.list_view_ads);
+        const std::vector<RemoteCrossAppDataItem> tiles =
+            TileReader(crossAppManager->remoteAdsViews.size()).Read(json);
+        if (const auto sound =
+                std::ranges::find_if(tiles, [](const auto& tile) { return FaultOf(tile).empty(); });
+            sound != tiles.end()) {
+            Log::Info("{}", sound->img_link);
+        }
+        LoadAdsData(tiles);
     } catch (const FormatError& error) {
         throw FormatError("cross_app_data: {}", error.what());
     }
@@ -115,17 +263,21 @@ void CrossAppAdvertising::StartLoading() {
 void CrossAppAdvertising::LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items) {
     if (!IsDisplayAllowed()) return;
     _i1 = 0;
-    for (float delay = kFirstTileDelay; const RemoteCrossAppDataItem& item : items) {
-        Own(VarnExtensions::Timer(delay, [this, item] { LoadTile(item); }));
+    // A tile that would find no place is not even downloaded.
+    std::size_t places = crossAppManager->remoteAdsViews.size();
+    float delay = kFirstTileDelay;
+    for (auto item = items.begin(); item != items.end() && places > 0; ++item) {
+        if (const std::string_view fault = FaultOf(*item); !fault.empty()) {
+            LogLeftOut(*item, fault);
+            continue;
+        }
+        Own(VarnExtensions::Timer(delay, [this, item = *item] { LoadTile(item); }));
         delay += timeWait;
+        --places;
     }
 }
 
 void CrossAppAdvertising::LoadTile(const RemoteCrossAppDataItem& item) {
-    if (const std::string_view fault = FaultOf(item); !fault.empty()) {
-        LogLeftOut(item, fault);
-        return;
-    }
     Log::Info("start load cross ads {} :{}", item.app_name, item.img_link);
     Own(GetWWWTexture2D(item.img_link)
             .Subscribe([this, item](const Texture& texture) { ShowTile(item, texture); },

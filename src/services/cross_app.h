@@ -73,9 +73,11 @@ public:
     float timeWait = 3;
     Ref<CrossAppManager> crossAppManager;
 
-    /// Does nothing before the remote values have come. A list that is empty or no JSON raises an error.
+    /// Does nothing before the remote values have come. A list that is empty or no JSON raises an error; it
+    /// is read only as far as it takes to fill the manager's places.
     void StartLoading();
-    /// A tile that makes no sense is logged and left out.
+    /// A tile that makes no sense is logged and left out. Only as many tiles as the manager has places for
+    /// are downloaded.
     void LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items);
     /// Each subscription downloads anew. A failure, or an answer that is no picture of a sensible size, is
     /// the stream's error.

@@ -1,6 +1,5 @@
 #include "ui/buttons.h"
 
-#include "engine/ports/address.h"
 #include "engine/ports/device.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
@@ -14,9 +13,6 @@
 
 namespace quoits {
 namespace {
-
-/// Remote values arrive unannounced, so a link button looks at its address this often.
-constexpr double kAddressCheckSeconds = 1;
 
 void WhenClicked(Component& owner, Action action) {
     owner.Own(owner.RequireComponent<Button>().OnClick().Subscribe(std::move(action)));
@@ -46,7 +42,7 @@ QUOITS_TYPE(BaseButton, BaseView)
 QUOITS_TYPE(BuiltInButton, BaseButton, Enum);
 QUOITS_TYPE(GameActionButton, BaseButton, beforeScripts, Enum);
 QUOITS_TYPE(ShowPopupButton, BaseButton, popupEnum, popupLevel, beforeShowScripts);
-QUOITS_TYPE(OpenRemoteSettingURL, BaseButton, url, hideWithoutAddress);
+QUOITS_TYPE(OpenRemoteSettingURL, BaseButton, url);
 QUOITS_TYPE(RxToggleButton, BaseButton);
 QUOITS_TYPE(ChangeScreenButton, Component, ScreenEnum, InstantChange, BeforeShowScripts, ShowInterstitial);
 
@@ -80,14 +76,6 @@ void ShowPopupButton::Register() {
 void OpenRemoteSettingURL::Register() {
     BaseButton::Register();
     WhenClicked(*this, [this] { Open(); });
-}
-
-void OpenRemoteSettingURL::OnKernelLoaded() {
-    BaseButton::OnKernelLoaded();
-    if (!hideWithoutAddress) return;
-    const auto followAddress = [this] { SetActive(IsLinkAddress(Address())); };
-    followAddress();
-    Own(Streams::Interval(kAddressCheckSeconds).Subscribe(followAddress));
 }
 
 std::string OpenRemoteSettingURL::Address() const {

@@ -69,14 +69,11 @@ private:
 class OpenRemoteSettingURL final : public BaseButton {
 public:
     UrlEnum url = UrlEnum::FanPage;
-    /// The button shows itself only while it has an address that can be opened.
-    bool hideWithoutAddress = false;
 
     std::string GetName() const override { return "btn_open_url_" + EnumName(url); }
 
 private:
     void Register() override;
-    void OnKernelLoaded() override;
     std::string Address() const;
     void Open() const;
 };

@@ -30,7 +30,10 @@ QUOITS_TYPE(DialogAddCurrency, DialogView, currencyAnimators, currencyBindingAct
 
 void DialogAddCurrency::Register() {
     DialogView::Register();
-    textCountDown->OnChanged = [self = Ref(this)](int drop) { self->Grant(std::min(drop, self->_owed)); };
+    // Another sender may move the counter up; that is no grant, and what it held back comes later.
+    textCountDown->OnChanged = [self = Ref(this)](int drop) {
+        self->Grant(std::clamp(drop, 0, std::max(self->_owed, 0)));
+    };
 }
 
 void DialogAddCurrency::Show(const Product& product) {
@@ -67,7 +70,7 @@ void DialogAddCurrency::OnPause(bool paused) {
 }
 
 void DialogAddCurrency::Grant(int amount) {
-    if (amount == 0) return;
+    if (amount <= 0) return;
     _owed -= amount;
     PlayerData().Claim(Product(_product.quantity, amount, _product.index), false, false);
 }

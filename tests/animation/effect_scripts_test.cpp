@@ -51,12 +51,15 @@ TEST_F(EffectScriptTest, ATextureScrollsAndWrapsAtItsWidth) {
 TEST_F(EffectScriptTest, ASpinFollowsItsCurves) {
     LoadScene(
         R"([{"name": "Even", "components": {"RotateScript": {"zForceDirection": 1, "worldPivote": true}}},
-        {"name": "It", "components": {"RotateScript": {"zForceDirection": 1, "UseCurve": true, "TimeCurve": 2,
+        {"name": "It", "components": {"RotateScript": {"zForceDirection": 1, "spacePivot": "World",
+            "UseCurve": true, "TimeCurve": 2,
             "Curve": {"keys": [[0, 0.5]]}, "Scale": true, "ScaleCurve": {"keys": [[0, 0, 4, 4], [1, 4, 4, 4]]}}}}])");
     Wait(2.5);
     EXPECT_NEAR(Angle("Even"), 150, 0.1);
     EXPECT_NEAR(Angle(), 75, 0.1);
     EXPECT_THAT(Scale(), IsAt(1, 1));
+    EXPECT_EQ(Get<RotateScript>("Even").spacePivot, RotateScript::Space::World);
+    EXPECT_EQ(Get<RotateScript>("It").spacePivot, RotateScript::Space::Self);
 }
 
 TEST_F(EffectScriptTest, ABarStaysUntilAWhileAfterItsLastChange) {

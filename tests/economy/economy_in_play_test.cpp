@@ -124,6 +124,21 @@ TEST_F(EconomyInPlayTest, ItemCountsItsAdsWaitsAndIsTakenByHand) {
     EXPECT_EQ(shown(), "0/2 3 00:00:00 -");
 }
 
+// Its counter starts where it asks to be, so it would be taken again and again at every refresh.
+TEST_F(EconomyInPlayTest, AnItemThatAsksForNoAdsIsTakenOnlyForAWatchedOne) {
+    CatalogueItem(AdsItemKey::MoreHint) = {.key = AdsItemKey::MoreHint,
+                                           .countDownType = AdsItemCountDownType::Daily,
+                                           .timesToClaim = 0,
+                                           .maxInDay = 3,
+                                           .products = {ProductWithParameter(Quantity::Gem, 7, 0, 1, 0, 0)}};
+    LoadScene(R"([{"name": "Item", "rect": {}, "components": {
+        "Button": {}, "AdsItemView": {"key": "MoreHint", "watchAdsButton": "."}}}])");
+    Frames(2);
+    EXPECT_EQ(Gems(), 0);
+    Get<AdsItemView>("Item").OnRewarded();
+    EXPECT_EQ(Gems(), 7);
+}
+
 TEST_F(EconomyInPlayTest, ItemGrantsAllItsProducts) {
     std::vector<ProductWithParameter>& products = CatalogueItem(AdsItemKey::MoreTube).products;
     products.emplace_back(Quantity::Gem, 3, 0, 1, 0, 0);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/routine.h"
 #include "engine/rx/streams.h"
@@ -104,6 +106,42 @@ TEST_F(StreamTest, WhenAllAndThenWaitForCompletionUnlessDisposed) {
     EXPECT_EQ(started, 0);
     Frames(1);
     EXPECT_EQ(started, 1);
+}
+
+// An owner of many subscriptions, such as a panel that starts a timer for each of its thousands of tiles,
+// once took seconds: each new handle made the set and the subject look through all they held.
+TEST_F(StreamTest, ManySubscriptionsCostEachTheSameAndEndWithTheirSet) {
+    Subject<int> subject;
+    int delivered = 0;
+    // In real time; the best of three, so that another program's work counts for little.
+    const auto timeToFill = [&](int count) {
+        std::chrono::steady_clock::duration best = std::chrono::hours(1);
+        for (int run = 0; run < 3; ++run) {
+            Subject<int> ending;
+            CompositeDisposable set;
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 1; i <= count; ++i) {
+                set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
+                set.Add(ending.First().Subscribe());
+                if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
+            }
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    // Four times as many take about four times as long, where a look through all the set holds took 16.
+    constexpr int kMany = 5'000;
+    EXPECT_LT(timeToFill(4 * kMany), 8 * timeToFill(kMany));
+
+    {
+        CompositeDisposable set;
+        for (int i = 0; i < kMany; ++i) set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
+        delivered = 0;
+        subject.OnNext(1);
+        EXPECT_EQ(delivered, kMany);
+    }
+    subject.OnNext(2);
+    EXPECT_EQ(delivered, kMany);
 }
 
 TEST_F(StreamTest, IntervalFollowsGameTimeAndOutlivesAnError) {

@@ -65,6 +65,19 @@ TEST_F(Grids, CellsAreSetByLineAndEmptiedByTest) {
     EXPECT_THAT(To1DArray(grid), ElementsAre(0, 0, 5, 7, 7, 7));
 }
 
+enum class Colour { None, Red };
+
+/// Whether `Select` with a default serves a grid of `Cell`: only cells that can be empty have a default, so a
+/// grid of numbers or flags cannot have its zeros taken for empty cells.
+template <class Cell>
+constexpr bool kSelectsWithDefault = requires(const Grid<Cell>& grid, int (*func)(const Cell&)) {
+    Select(grid, func, 0);
+};
+static_assert(kSelectsWithDefault<std::optional<int>> && kSelectsWithDefault<Ref<SceneObject>> &&
+              kSelectsWithDefault<const int*>);
+static_assert(!kSelectsWithDefault<int> && !kSelectsWithDefault<bool> && !kSelectsWithDefault<float> &&
+              !kSelectsWithDefault<Colour>);
+
 TEST_F(Grids, SelectSkipsEmptyCells) {
     Grid<std::optional<int>> grid(2, 1);
     grid(1, 0) = 4;

@@ -30,6 +30,11 @@ TEST(SerializedLevel, TellsTheShapeOfALevel) {
     EXPECT_TRUE(Cells({0, 0, 0, 0, 3, 3, 3, 3}).isFinish());
     EXPECT_FALSE(Cells({3, 3, 0, 0, 3, 3, 0, 0}).isFinish());
     EXPECT_EQ(Cells({0, 0, 0, 0, 1, 2, 2, 2, 3, 3, 3, 3}).havedStacked(), 3);
+    EXPECT_EQ(Cells({2, 2, 2, 1, 3, 3, 3, 3}).havedStacked(), 3);
+    const SerializedLevel towers = Cells({2, 2, 2, 1, 3, 3, 3, 3, 1, 2, 2, 2, 4, 4, 4, 0, 0, 0, 0, 0});
+    EXPECT_THAT((std::vector{towers.finish(0), towers.finish(1), towers.finish(2), towers.finish(3),
+                             towers.finish(4)}),
+                ElementsAre(true, true, false, false, false));
     EXPECT_TRUE(Cells({1, 2, 2, 2}).Has3());
     EXPECT_FALSE(Cells({1, 1, 2, 2, 0, 0, 0, 0}).Has3());
     EXPECT_EQ(Cells({1, 1, 2, 3, 2, 2, 1, 3, 0, 0, 0, 0}).count2(), 3);

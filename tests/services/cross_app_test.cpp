@@ -1,5 +1,7 @@
 #include "services/cross_app.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "data/player_data_controller.h"
@@ -13,8 +15,11 @@
 namespace quoits {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class CrossAppTest : public EngineTest {
 protected:
@@ -30,6 +35,14 @@ protected:
     /// The panel is there before the remote values are, so loading starts a second after they have come.
     void Start(const std::vector<std::string>& tiles,
                std::string_view otherValues = R"("level_show_cross_app": 1)") {
+        StartFetching(tiles, otherValues);
+        Frames();
+        WaitForAnswers();
+        Wait(1);
+    }
+
+    void StartFetching(const std::vector<std::string>& tiles,
+                       std::string_view otherValues = R"("level_show_cross_app": 1)") {
         server.Serve("/config", fmt::format(R"({{"cross_app_data": {{"list_view_ads": [{}]}}, {}}})",
                                             fmt::join(tiles, ","), otherValues));
         AddAsset("services.json", ServicesFetchingFrom(server.Address("/config")));
@@ -37,9 +50,6 @@ protected:
               "CrossAppAdvertising": {"panelCrossApp": "Cross promotion", "crossAppManager": "Cross promotion"}},
             "children": [{"name": "Cross promotion", "template": "templates/cross_promotion/panel"}]}])");
         StartKernel(*this);
-        Frames();
-        WaitForAnswers();
-        Wait(1);
     }
 
     void WaitOnline(int seconds) {
@@ -47,6 +57,21 @@ protected:
             Wait(1);
             WaitForAnswers();
         }
+    }
+
+    /// In real time, over `seconds` of the game's.
+    std::chrono::steady_clock::duration SlowestFrame(int seconds) {
+        std::chrono::steady_clock::duration slowest{};
+        for (int frame = 1; frame <= seconds * kFramesPerSecond; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            if (frame % kFramesPerSecond == 0) {
+                WaitForAnswers();
+            } else {
+                Frames();
+            }
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        }
+        return slowest;
     }
 
     static std::vector<Ref<LocalCrossAppItemView>> ShownTiles() {
@@ -57,6 +82,8 @@ protected:
         Object("Cross promotion").SetActive(false);
         Object("Cross promotion").SetActive(true);
     }
+
+    static constexpr int kFramesPerSecond = 50;
 
     HttpServer server;
 };
@@ -86,14 +113,43 @@ TEST_F(CrossAppTest, UnsoundTilesAreLoggedAndLeftOut) {
     server.Serve("/text", "no picture");
     server.Serve("/huge", Texture({Texture::kMaxPngSide + 1, 1}).ToPng());
     Start({Tile("short", "/sheet", 2), Tile("local", "file:///etc/passwd"),
-           Tile("link", "/sheet", 50, "--help"), Tile("text", "/text"), Tile("huge", "/huge"),
-           Tile("lost", "/nowhere"), Tile("sound", "/sheet", 3)});
+           Tile("link", "/sheet", 50, "--help"), R"("a name")",
+           R"({"app_name": "nameless", "img_link": "/sheet", "total_frame": 50})",
+           R"({"app_name": "flat", "img_link": "/sheet", "total_frame": 50.5, "store_link": "market://x"})",
+           Tile("text", "/text"), Tile("huge", "/huge"), Tile("lost", "/nowhere"),
+           Tile("no place", "/spare")});
     WaitOnline(20);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'short'"), HasSubstr("'local'"), HasSubstr("'link'"),
-                                          HasSubstr("'text'"), HasSubstr("'huge'"), HasSubstr("'lost'")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("tile 3 of cross_app_data is left out: it is not an object"),
+                            HasSubstr("'nameless' is left out: it has no store_link"),
+                            HasSubstr("'flat' is left out: it has no total_frame"), HasSubstr("'short'"),
+                            HasSubstr("'local'"), HasSubstr("'link'"), HasSubstr("'text'"),
+                            HasSubstr("'huge'"), HasSubstr("'lost'")));
+    EXPECT_EQ(SizeOf(ShownTiles()), 0);
+    // The three places were spent on the downloads that failed.
+    EXPECT_THAT(server.Requests(), ElementsAre("/config", "/text", "/huge", "/nowhere"));
+}
+
+TEST_F(CrossAppTest, TheSoundTilesOfAListStayAndTheAddressLoggedIsOfASoundOne) {
+    Start({"42", "[]", R"({"img_link": "/secret"})", Tile("local", "file:///etc/passwd"), Tile("Skittles")});
+    WaitOnline(2);
+    EXPECT_EQ(SizeOf(TakeErrors()), 4);
     ASSERT_EQ(SizeOf(ShownTiles()), 1);
-    EXPECT_EQ(ShownTiles()[0]->appData.appName, "sound");
+    EXPECT_EQ(ShownTiles()[0]->appData.appName, "Skittles");
+    EXPECT_THAT(LogLines(), Contains(server.Address("/sheet")));
+    EXPECT_THAT(LogLines(), Not(Contains(AnyOf(HasSubstr("secret"), HasSubstr("passwd")))));
+}
+
+TEST_F(CrossAppTest, AListAtTheBodyLimitCostsAFrameNoMoreThanAShortOne) {
+    const std::string tile = Tile("Skittles");
+    StartFetching(std::vector((HttpLimits{}.maxBytes - 1024) / (tile.size() + 1), tile));
+    Frames();
+    WaitForAnswers();
+    // Whatever the list holds, its reading stops at the third tile: a short list takes about a millisecond.
+    EXPECT_LT(SlowestFrame(20), std::chrono::milliseconds(100));
+    EXPECT_EQ(SizeOf(ShownTiles()), 3);
+    EXPECT_EQ(SizeOf(server.Requests()), 4);
 }
 
 TEST_F(CrossAppTest, ThePanelWaitsForTheFifthLevel) {

@@ -177,6 +177,16 @@ TEST_F(AdapterTest, TheLastItemOfTheDevicesLanguageWinsOverTheDefault) {
     EXPECT_THROW(It<LocalizeRichText>().ApplyCurrentLanguage(2), IndexError);
 }
 
+// The board chooses the tutorial's message as it lays itself out, which may come before the label's first
+// frame.
+TEST_F(AdapterTest, AMessageChosenBeforeTheFirstFrameOutlastsIt) {
+    Place(R"("StyledLabel": {}, "LocalizeRichText": {"target": ".",
+        "defaultItem": {"message": "Hello", "otherMessages": ["Bye"]}})");
+    It<LocalizeRichText>().ApplyCurrentLanguage(1);
+    Frames();
+    EXPECT_EQ(It<StyledLabel>().text, "Bye");
+}
+
 TEST_F(AdapterTest, SortingOrdersCountFromTheirBase) {
     Place(R"("Canvas": {},
         "SortingOrder": {"Others": [{"SortingEnum": "World2DPopup140", "Offset": 5, "TargetRenderers": ["A"],

@@ -121,14 +121,14 @@ TEST_F(ButtonsTest, ALinkThatDoesNotOpenIsNotTakenForAnAd) {
     EXPECT_THAT(TakeActions(), ElementsAre(GameActionEvent::Resume));
 }
 
-TEST_F(ButtonsTest, ALinkButtonCanStayHiddenUntilItsAddressArrives) {
+TEST_F(ButtonsTest, ALinkButtonShowsBeforeItsAddressArrivesAndThenOpensIt) {
     HttpServer server;
     server.Serve("/config", R"({ "policy_url": "https://example.org/policy" })", 200);
     AddAsset("services.json", ServicesFetchingFrom(server.Address("/config")));
     EngineTest::Restart();
-    Place(R"("OpenRemoteSettingURL": { "url": "Policy", "hideWithoutAddress": true })");
+    Place(R"("OpenRemoteSettingURL": { "url": "Policy" })");
     StartKernel(*this);
-    EXPECT_FALSE(IsOn("It"));
+    EXPECT_TRUE(IsOn("It"));
 
     Frames();
     WaitForAnswers();

@@ -2,6 +2,7 @@
 #include "engine/rx/time.h"
 #include "engine/widgets/label.h"
 #include "game_support/shell_test.h"
+#include "ui/bindings/tween_value_text.h"
 #include "ui/dialog_add_currency.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_message.h"
@@ -132,6 +133,27 @@ TEST_F(DialogsTest, TheCounterGrantsExactlyItsAmountHoweverItIsInterrupted) {
             Wait(3);
             EXPECT_EQ(Gold(), before + 500 + extra) << moment;
         }
+    }
+}
+
+TEST_F(DialogsTest, ACounterMovedByAnotherSenderNeverTakesGoldBack) {
+    const std::pair<std::string_view, Action> senders[] = {
+        {"add", [] { Get<TweenValueText>("Amount").TestAdd(-300); }},
+        {"add up", [] { Get<TweenValueText>("Amount").TestAdd(300); }},
+        {"set", [] { Get<TweenValueText>("Amount").TestSetValue(0); }},
+        {"set up", [] { Get<TweenValueText>("Amount").TestSetValue(800); }},
+    };
+    for (const auto& [name, send] : senders) {
+        const int before = Gold();
+        RewardGold(500);
+        int lowest = Gold();
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 65) send();
+            Frames();
+            lowest = std::min(lowest, Gold());
+        }
+        EXPECT_EQ(lowest, before) << name;
+        EXPECT_EQ(Gold(), before + 500) << name;
     }
 }
 

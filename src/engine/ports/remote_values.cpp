@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/text/format.h"
 
@@ -49,7 +50,12 @@ std::int64_t RemoteValue::LongValue() const {
     return integer != nullptr ? *integer : static_cast<std::int64_t>(DoubleValue());
 }
 
-std::string RemoteValue::StringValue() const {
+std::string RemoteValue::StringValue() && {
+    if (auto* text = std::get_if<std::string>(&_content)) return std::move(*text);
+    return std::as_const(*this).StringValue();
+}
+
+std::string RemoteValue::StringValue() const& {
     if (const auto* text = std::get_if<std::string>(&_content)) return *text;
     if (const auto* flag = std::get_if<bool>(&_content)) return *flag ? "true" : "false";
     if (const auto* real = std::get_if<double>(&_content)) return FormatNumber(*real);

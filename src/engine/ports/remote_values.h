@@ -24,7 +24,9 @@ public:
     double DoubleValue() const;
     /// Without the fraction.
     std::int64_t LongValue() const;
-    std::string StringValue() const;
+    std::string StringValue() const&;
+    /// Moves a text out rather than copying it: a remote text may run to megabytes.
+    std::string StringValue() &&;
 
     /// Whether it is of the same kind as `other`. A text that spells a flag or a number also counts as one.
     bool CanStandFor(const RemoteValue& other) const;

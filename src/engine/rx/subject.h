@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,8 +16,12 @@ namespace detail {
 template <class T>
 class Audience {
 public:
+    /// Constant time, amortised: those who have left are let go of each time the list has doubled.
     void Add(const Observer<T>& observer) {
-        Prune();
+        if (_observers.size() >= _pruneAt) {
+            Prune();
+            _pruneAt = std::max(kFewestToPrune, 2 * _observers.size());
+        }
         _observers.push_back(observer);
     }
 
@@ -40,7 +45,10 @@ private:
         if (_depth == 0) std::erase_if(_observers, std::mem_fn(&Observer<T>::IsClosed));
     }
 
+    static constexpr std::size_t kFewestToPrune = 16;
+
     std::vector<Observer<T>> _observers;
+    std::size_t _pruneAt = kFewestToPrune;
     int _depth = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/rx/subscription.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quoits {
@@ -29,6 +30,7 @@ bool Subscription::IsDisposed() const {
 CompositeDisposable& CompositeDisposable::operator=(CompositeDisposable&& other) noexcept {
     Clear();
     _subscriptions = std::exchange(other._subscriptions, {});
+    _sweepAt = std::exchange(other._sweepAt, kFewestToSweep);
     _disposed = other._disposed;
     return *this;
 }
@@ -38,7 +40,10 @@ Subscription CompositeDisposable::Add(Subscription subscription) {
         subscription.Dispose();
     } else {
         // A set that is never cleared must not grow with handles that have ended by themselves.
-        std::erase_if(_subscriptions, std::mem_fn(&Subscription::IsDisposed));
+        if (_subscriptions.size() >= _sweepAt) {
+            std::erase_if(_subscriptions, std::mem_fn(&Subscription::IsDisposed));
+            _sweepAt = std::max(kFewestToSweep, 2 * _subscriptions.size());
+        }
         _subscriptions.push_back(subscription);
     }
     return subscription;

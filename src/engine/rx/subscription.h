@@ -53,7 +53,8 @@ public:
     CompositeDisposable& operator=(CompositeDisposable&& other) noexcept;
     ~CompositeDisposable() { Clear(); }
 
-    /// Returns the handle. A disposed set disposes it at once.
+    /// Returns the handle. A disposed set disposes it at once. Constant time, amortised: the handles that
+    /// have ended by themselves are let go of each time the set has doubled.
     Subscription Add(Subscription subscription);
     /// Disposes every handle; the set stays usable.
     void Clear();
@@ -61,7 +62,11 @@ public:
     bool IsDisposed() const { return _disposed; }
 
 private:
+    static constexpr std::size_t kFewestToSweep = 16;
+
     std::vector<Subscription> _subscriptions;
+    /// The size at which the ended handles are next swept out.
+    std::size_t _sweepAt = kFewestToSweep;
     bool _disposed = false;
 };
 

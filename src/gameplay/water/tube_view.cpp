@@ -30,6 +30,12 @@ const TimeSetting& Pace() {
     return GameRoot::Instance->timeSetting;
 }
 
+/// The pour rule: whether liquid of that colour may run onto these layers, which leave that much room. It is
+/// asked at the tap, of the settled layers, and again on arrival, of those that will then be on top.
+bool Takes(const std::vector<int>& layers, int room, int color) {
+    return layers.empty() || (room > 0 && layers.back() == color);
+}
+
 }  // namespace
 
 const SpriteSizeAndAnchor& TubeView::Liquid() const {
@@ -112,8 +118,7 @@ void TubeView::Glide(Vec3 offset) {
 }
 
 bool TubeView::CanFit(const TubeView& target) const {
-    if (target.values.empty()) return true;
-    return !values.empty() && values.back() == target.values.back() && target.CountEmpty() > 0;
+    return Takes(target.values, target.CountEmpty(), values.empty() ? 0 : values.back());
 }
 
 bool TubeView::TryToPour(TubeView& target) {
@@ -200,7 +205,7 @@ void TubeView::ShowStream(bool isOn) {
 /// Whether liquid of that colour may run in at this moment.
 bool TubeView::Accepts(int color) const {
     const std::vector<int>& top = _pendingValues.empty() ? values : _pendingValues;
-    return !isBusy.Value() && (top.empty() || top.back() == color);
+    return !isBusy.Value() && Takes(top, CountEmpty(), color);
 }
 
 void TubeView::StartFilling(TubeView& source, const std::vector<int>& run) {

@@ -1,5 +1,6 @@
 #include "gameplay/water/water_sort_game_board.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/reflect/describe.h"
@@ -17,6 +18,23 @@ void WaterSortGameBoard::Register() {
         PlaceOnSlots(Towers());
         if (_current) _current->TweenUp();
     }));
+}
+
+void WaterSortGameBoard::InitData(const Level& state) {
+    Clear();
+    for (std::vector<int>& values : ArrangeSlots(state)) _pool->Rent()->SetupWater(std::move(values));
+    PlaceOnSlots(Towers());
+}
+
+/// The tubes' settled layers: those of a pour are theirs only once it has ended.
+Level WaterSortGameBoard::GetCurrentState() const {
+    return StateOf(Towers(), &TubeView::GetValues, Game().moreTubeAdded);
+}
+
+bool WaterSortGameBoard::IsWin() const {
+    return !Towers().empty() && std::ranges::all_of(Towers(), [](const Ref<TubeView>& tube) {
+        return tube->IsFullAndSameColor() || tube->GetValues().empty();
+    });
 }
 
 bool WaterSortGameBoard::CanShowColor(int color) const {

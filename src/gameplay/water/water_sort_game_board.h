@@ -13,7 +13,10 @@ public:
     Ref<Transform> container;
     Ref<TubeView> tubeTemplate;
 
+    void InitData(const Level& state) override;
     Subscription InputHandle() override;
+    Level GetCurrentState() const override;
+    bool IsWin() const override;
     void TriggerWinFx() override {}
     void StartGameEffect() override {}
 

@@ -63,12 +63,13 @@ bool PublishEventButton::Check() const {
     if (EventClassName.empty()) return Refuse(*this, "EventClassName cannot be empty :{}", ObjectName());
     const Type* type = Types::Find(EventClassName);
     if (type == nullptr) return Refuse(*this, "{} Not found :{}", EventClassName, ObjectName());
+    bool found = true;
     for (const Assignment& assignment : Assignments()) {
         if (type->FindField(assignment.key) == nullptr) {
-            return Refuse(*this, "{} property Not found in {}", assignment.key, EventClassName);
+            found = Refuse(*this, "{} property Not found in {}", assignment.key, EventClassName);
         }
     }
-    return true;
+    return found;
 }
 
 bool PublishEventButton::CheckOrComplain() const {

@@ -69,7 +69,7 @@ bool SourcedEventText::CheckViewField() {
 }
 
 void SourcedEventText::OnActivated() {
-    if (!HasOutput()) LogMissingLabel(*this);
+    if (!LabelOutputs::AnyOn(*this)) LogMissingLabel(*this);
     if (UpdateOnStart && UpdateFrom != UpdateFrom::EventProperty) Handler({});
 }
 
@@ -101,16 +101,8 @@ void TextUpdateOnEventComponent::Test() const {
     Publish(message);
 }
 
-bool TextUpdateOnEventComponent::HasOutput() const {
-    return TextOutputs::AnyOn(*this);
-}
-
 void TextUpdateOnEventComponent::Show(const std::string& text) const {
     TextOutputs::SetText(*this, text);
-}
-
-bool TextUpdateOnScreenChange::HasOutput() const {
-    return LabelOutputs::AnyOn(*this);
 }
 
 void TextUpdateOnScreenChange::Show(const std::string& text) const {

@@ -53,8 +53,8 @@ public:
     void Handler(const Value& message) override;
 
 protected:
+    /// Logs an error when the object has neither a plain nor a styled label, even with a bitmap-font text.
     void OnActivated() override;
-    virtual bool HasOutput() const = 0;
 
 private:
     bool CheckViewField();
@@ -69,14 +69,12 @@ public:
     void Test() const;
 
 protected:
-    bool HasOutput() const override;
     void Show(const std::string& text) const override;
 };
 
 /// Writes to labels only.
 class TextUpdateOnScreenChange : public SourcedEventText {
 protected:
-    bool HasOutput() const override;
     void Show(const std::string& text) const override;
 };
 

@@ -123,7 +123,7 @@ void ImageNumberText::OnChanged(int index) {
     _index = index;
     const int number = index + numberAdd;
     const std::vector<int> digits = number == 0 ? std::vector{0} : GetDigits(number);
-    if (number < 0 || digits.size() > Imgs.size()) throw ArgumentError("{} cannot show {}", ToText(), number);
+    if (number < 0) throw ArgumentError("{} cannot show {}", ToText(), number);
 
     for (int i = 0; i < SizeOf(Imgs); ++i) {
         Image& image = *At(Imgs, i);

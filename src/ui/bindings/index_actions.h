@@ -140,7 +140,8 @@ protected:
     void Show(int index) override;
 };
 
-/// Spells a number, which must not be negative, with one image for each digit. It drives no `others`.
+/// Spells a number, which must not be negative, with one image for each digit; a number with more digits
+/// than there are images shows its leading ones. It drives no `others`.
 class ImageNumberText : public BaseIndexBindingAction {
 public:
     std::vector<Ref<Image>> Imgs;

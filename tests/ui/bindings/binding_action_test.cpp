@@ -150,7 +150,7 @@ TEST_F(BindingActionTest, ConditionsSwitchObjectsAndPickSprites) {
     }
 }
 
-TEST_F(BindingActionTest, ImagesSpellANumberThatFitsThem) {
+TEST_F(BindingActionTest, ImagesSpellANumberFromItsLeadingDigits) {
     Place(R"("ImageNumberText": {"Imgs": ["A", "B", "C"],
         "Numbers": ["art/rings/10.svg", "art/rings/01.svg", "art/rings/02.svg"]})",
           kThreeImages);
@@ -160,7 +160,9 @@ TEST_F(BindingActionTest, ImagesSpellANumberThatFitsThem) {
     It<ImageNumberText>().OnShow(false);
     EXPECT_THAT(ChildSprites(), ElementsAre("01", "02", "10"));
     EXPECT_EQ(Get<RectTransform>("A").sizeDelta, Get<Image>("A").sprite.Size());
-    for (const int unfit : {-1, 1000}) EXPECT_THROW(SendIndex(unfit), ArgumentError);
+    SendIndex(2015);
+    EXPECT_THAT(ChildSprites(), ElementsAre("02", "10", "01"));
+    EXPECT_THROW(SendIndex(-1), ArgumentError);
 }
 
 TEST_F(BindingActionTest, StarsFillTierByTier) {

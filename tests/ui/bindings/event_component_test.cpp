@@ -117,6 +117,15 @@ TEST_F(EventComponentTest, AFaultySettingIsLoggedOnceAndNothingIsShown) {
     }
 }
 
+TEST_F(EventComponentTest, ATextWithoutALabelIsLoggedThoughItHasABitmapFontText) {
+    for (const auto* outputs : {R"("MyCustomText": {})", R"("WeatherStation": {})"}) {
+        LoadScene(fmt::format(R"([{{"name": "Bare", "components": {{ {},
+            "TextUpdateOnEventComponent": {{"EventName": "WeatherReport", "PropertyName": "count"}}}}}}])",
+                              outputs));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Neither a Label nor a StyledLabel"))) << outputs;
+    }
+}
+
 TEST_F(EventComponentTest, AButtonPublishesTheMessageThatItsSceneDescribes) {
     LoadScene(
         R"([{"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}, "children": [
@@ -130,10 +139,12 @@ TEST_F(EventComponentTest, AButtonPublishesTheMessageThatItsSceneDescribes) {
     });
     Tap("Send");
     Get<PublishEventButton>("Send").FloatProperties.front().Key = "x";
+    Get<PublishEventButton>("Send").StringProperties.front().Key = "y";
     Tap("Send");
     EXPECT_THAT(heard, ElementsAre("true 3 9 Hull"));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("x property Not found in WeatherReport", "There is something wrong"));
+                ElementsAre("x property Not found in WeatherReport", "y property Not found in WeatherReport",
+                            "There is something wrong"));
 }
 
 TEST_F(EventComponentTest, ABuiltInEventGoesOutOnItsChannelAndCanHideItsObject) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/error.h"
+#include "puzzle/board.h"
+
+namespace quoits::puzzle {
+
+/// Whether a tower's top run may go onto another.
+enum class Fit { Refused, Normal, ByHint };
+
+/// The game as it is being played on a board of towers: the towers laid out, whether the spare among them has
+/// been granted, and hint mode, in which one move may land a run on another colour.
+class GameInPlay {
+public:
+    /// Puts these towers in place of those there were, the spare last once it has been granted. Hint mode
+    /// stays as it was. Raises an error as `Board` does, and then changes nothing.
+    void LayOut(const Towers& towers, bool spareGranted);
+
+    const Board& OnBoard() const { return _board; }
+    /// Valid, and kept up to date, for as long as the game is, however often it is laid out again.
+    const Tower& At(int tower) const { return quoits::At(_board.AllTowers(), tower); }
+    bool SpareGranted() const { return _spareGranted; }
+    bool HintMode() const { return _hintMode; }
+    void SetHintMode(bool on) { _hintMode = on; }
+
+    Fit FitOf(Move move) const;
+    /// Carries as much of the top run as fits, and tells how it fitted: a refused move changes nothing, and a
+    /// move that only the hint allows ends hint mode.
+    Fit Make(Move move);
+    /// Whether there are towers, and each is finished or empty.
+    bool IsWon() const { return _board.TowerCount() > 0 && _board.IsWon(); }
+
+private:
+    Board _board{Towers()};
+    bool _spareGranted = false;
+    bool _hintMode = false;
+};
+
+/// Where a view finds the tower that it draws. Without a game it stands for an empty tower.
+struct TowerInPlay {
+    GameInPlay* game = nullptr;
+    int index = 0;
+
+    Tower Rings() const { return game ? game->At(index) : Tower(); }
+};
+
+}  // namespace quoits::puzzle

@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "core/events.h"
+#include "data/product.h"
+#include "game_support/game_test.h"
+#include "gameplay/donut_view.h"
+#include "gameplay/ring_sort_board.h"
+#include "puzzle/deal.h"
+
+namespace quoits {
+namespace {
+
+/// A level without a guide.
+constexpr int kPlainLevel = 20;
+constexpr int kActionsPerSeed = 60;
+
+int Seeds() {
+    const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
+    return seeds ? std::atoi(seeds) : 40;
+}
+
+/// The rule of play once more, written as plainly as it can be and sharing nothing with the game, to play
+/// alongside it. The spare tower is the last entry of `towers` from the start, and only taps once granted.
+struct Oracle {
+    std::vector<std::vector<int>> start;
+    std::vector<std::vector<int>> towers;
+    std::vector<std::vector<std::vector<int>>> history;
+    bool spare = false;
+    bool hintMode = false;
+    int hints = 1;
+    int undos = 5;
+
+    static bool IsFinished(const std::vector<int>& tower) {
+        return tower.size() == 4 && std::ranges::count(tower, tower[0]) == 4;
+    }
+
+    int Shown() const { return static_cast<int>(towers.size()) - (spare ? 0 : 1); }
+    std::vector<std::vector<int>> ShownTowers() const { return {towers.begin(), towers.begin() + Shown()}; }
+    bool CanPick(int tower) const { return !towers[tower].empty() && !IsFinished(towers[tower]); }
+    bool IsWon() const {
+        const auto shown = ShownTowers();
+        return std::ranges::all_of(shown,
+                                   [](const auto& tower) { return tower.empty() || IsFinished(tower); });
+    }
+
+    /// Whether the rings moved. The source has rings and is not finished.
+    bool Move(int from, int to) {
+        std::vector<int>& source = towers[from];
+        std::vector<int>& target = towers[to];
+        const int colour = source.back();
+        const int room = 4 - static_cast<int>(target.size());
+        const bool plain = target.empty() || (room > 0 && target.back() == colour);
+        const bool byHint = !plain && hintMode && room > 0;
+        if (!plain && !byHint) return false;
+        int run = 0;
+        while (run < static_cast<int>(source.size()) && source[source.size() - 1 - run] == colour) ++run;
+        for (int ring = 0; ring < std::min(run, room); ++ring) {
+            target.push_back(colour);
+            source.pop_back();
+        }
+        if (byHint) {
+            hintMode = false;
+            --hints;
+        }
+        history.push_back(towers);
+        ++tally[byHint ? "moves by hint" : "moves"];
+        return true;
+    }
+
+    void Undo() {
+        if (undos <= 0 || history.empty()) return;
+        history.pop_back();
+        towers = history.empty() ? start : history.back();
+        --undos;
+        ++tally["undos"];
+    }
+
+    std::map<std::string, int>& tally;
+};
+
+class RuleOracleTest : public GameTest {
+protected:
+    static void Publish(ProductAction action) {
+        SubjectController::OnProductEvent->OnNext(Product(action, 0, 1));
+    }
+
+    static void Publish(GameActionEvent action) { SubjectController::OnGameActionEvent->OnNext(action); }
+
+    /// The game and the oracle tell the same, and every tower shows its rings in place.
+    static void ExpectAgreement(const Oracle& oracle) {
+        const GameState state = State();
+        ASSERT_EQ(state.towers, oracle.ShownTowers());
+        EXPECT_EQ(state.hintMode, oracle.hintMode);
+        EXPECT_EQ(state.hints, oracle.hints);
+        EXPECT_EQ(state.undos, oracle.undos);
+        EXPECT_EQ(state.spare, oracle.spare);
+        EXPECT_EQ(state.won, oracle.IsWon());
+        EXPECT_EQ(SizeOf(TheBoard().Game().states), SizeOf(oracle.history));
+        for (const Ref<TowerView>& tower : TheBoard().Towers()) {
+            for (int slot = 0; slot < kTowerHeight; ++slot) {
+                const DonutView& ring = *tower->donutViews[slot];
+                ASSERT_EQ(ring.Object().IsActive(), slot < tower->CountValues());
+                if (!ring.Object().IsActive()) break;
+                EXPECT_EQ(ring.colorValue.Value(), tower->GetValues()[slot]);
+            }
+        }
+    }
+
+    void PlayAMove(Oracle& oracle, RandomGenerator& dice) {
+        std::vector<int> sources;
+        for (int tower = 0; tower < oracle.Shown(); ++tower) {
+            if (oracle.CanPick(tower)) sources.push_back(tower);
+        }
+        if (sources.empty()) return;
+        const int from = sources[dice.Range(0, SizeOf(sources))];
+        std::vector<int> targets;
+        for (int tower = 0; tower < oracle.Shown(); ++tower) {
+            if (tower != from && !Oracle::IsFinished(oracle.towers[tower])) targets.push_back(tower);
+        }
+        if (targets.empty()) return;
+        // Half the time, a move that the rule allows without the hint, where there is one.
+        std::vector<int> plain = targets;
+        std::erase_if(plain, [&](int tower) {
+            const std::vector<int>& target = oracle.towers[tower];
+            return !target.empty() && (target.size() == 4 || target.back() != oracle.towers[from].back());
+        });
+        if (!plain.empty() && dice.Range(0, 2) == 0) targets = plain;
+        const int to = targets[dice.Range(0, SizeOf(targets))];
+
+        Move(from, to);
+        if (oracle.Move(from, to)) {
+            EXPECT_EQ(State().selected, std::nullopt);
+            return;
+        }
+        // A refused move selects the tower that was tapped instead.
+        ++_tally["refused moves"];
+        EXPECT_EQ(State().selected, to);
+        TapTower(to);
+        WaitUntilStill();
+        EXPECT_EQ(State().selected, std::nullopt);
+    }
+
+    void Play(int seed) {
+        RandomGenerator dice(seed);
+        std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        puzzle::Shuffle(colours, dice);
+        colours.resize(dice.Range(2, 7));
+        const auto shape = static_cast<puzzle::Shape>(dice.Range(0, 4));
+        Oracle oracle{.start = puzzle::Deal(colours, shape, dice).ToTowers(), .tally = _tally};
+        LaunchAt(kPlainLevel, oracle.start);
+        oracle.start.emplace_back();
+        oracle.towers = oracle.start;
+        ExpectAgreement(oracle);
+
+        for (int action = 0; action < kActionsPerSeed && !oracle.IsWon() && !HasFailure(); ++action) {
+            const int lot = dice.Range(0, 100);
+            if (lot < 70) {
+                PlayAMove(oracle, dice);
+            } else if (lot < 80) {
+                Publish(GameActionEvent::Undo);
+                oracle.Undo();
+            } else if (lot < 88) {
+                Publish(GameActionEvent::Hint);
+                oracle.hintMode = !oracle.hintMode && oracle.hints > 0;
+            } else if (lot < 92) {
+                Publish(ProductAction::AddHint);
+                ++oracle.hints;
+            } else if (lot < 96) {
+                Publish(ProductAction::AddUndo);
+                ++oracle.undos;
+            } else {
+                Publish(ProductAction::AddMoreTube);
+                oracle.spare = true;
+            }
+            WaitUntilStill();
+            ExpectAgreement(oracle);
+        }
+        if (oracle.IsWon()) ++_tally["games won"];
+    }
+
+    std::map<std::string, int> _tally;
+};
+
+/// Random games, with undo, hint and the spare, played by taps on the board and by the oracle.
+TEST_F(RuleOracleTest, TheBoardPlaysAsTheRuleWrittenAgain) {
+    for (int seed = 1; seed <= Seeds() && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Play(seed);
+    }
+    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
+    for (const char* what : {"moves", "moves by hint", "refused moves", "undos"})
+        EXPECT_GT(_tally[what], 0) << what;
+}
+
+}  // namespace
+}  // namespace quoits
