@@ -1,7 +1,9 @@
-// The libFuzzer program of one target, whose name QUOITS_FUZZ_TARGET gives.
+// The libFuzzer program of one target: fuzz_NAME fuzzes the target NAME.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "fuzz/fuzz_targets.h"
 
@@ -18,9 +20,13 @@ const quoits::FuzzTarget* target = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
     try {
-        target = &quoits::FuzzTargetNamed(QUOITS_FUZZ_TARGET);
+        // The program's own name says which target it is, so that one source serves them all.
+        const std::string program = std::filesystem::path((*argv)[0]).filename().string();
+        constexpr std::string_view kPrefix = "fuzz_";
+        if (!program.starts_with(kPrefix)) Fail("the program is misnamed", program.c_str());
+        target = &quoits::FuzzTargetNamed(std::string_view(program).substr(kPrefix.size()));
         game = new quoits::FuzzedGame;
         target->prepare(*game);
     } catch (const std::exception& error) {
