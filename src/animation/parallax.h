@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnFrame() override;
+    bool WantsFrames() const override { return _isOn; }
 
 private:
     bool HasPassedEnd(Vec3 position) const;

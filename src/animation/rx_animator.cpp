@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/shell_handle.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/particle_effect.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
 #include "foundation/hierarchy.h"
-#include "ui/screen_root.h"
 
 namespace quoits {
 namespace {
@@ -24,7 +24,7 @@ void PlaySound(const AudioClip& clip, SoundEnum sound) {
 }
 
 Ref<LocationManager> CurrentLocations() {
-    return ScreenRoot::Instance ? ScreenRoot::Instance->GetLocationManager() : nullptr;
+    return ShellHandle::Exists() ? ShellHandle::Get().locations() : nullptr;
 }
 
 }  // namespace

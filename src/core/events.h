@@ -60,6 +60,7 @@ BOOST_DEFINE_ENUM_CLASS(WaveEvent, PlayerDestroyed, FinishWave, Firework)
 namespace SubjectController {
 
 inline Static<Subject<SubcriptionStatus>> OnSubscription;
+/// The menu is up: the board empties.
 inline Static<Subject<bool>> OnClearScreen;
 /// Boosters on their way to the controller of play.
 inline Static<Subject<Product>> OnProductEvent;
@@ -70,6 +71,8 @@ inline Static<Subject<StoreProductKey>> OnShopItemBought;
 inline Static<Subject<WaveEvent>> OnWaveEvent;
 inline Static<Subject<AdsItemKey>> OnAdsItemKeyDataUpdated;
 inline Static<Subject<CustomAdsCondition>> OnCustomAdsConditionUpdated;
+/// A fetch of the remote values has ended, whether or not it brought new ones.
+inline Static<Subject<Unit>> OnRemoteConfigFetched;
 
 }  // namespace SubjectController
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/shell_handle.h"
 #include "data/database_loader.h"
 #include "data/player_data_controller.h"
 #include "engine/ports/network.h"
@@ -9,7 +10,6 @@
 #include "engine/rx/streams.h"
 #include "foundation/dates.h"
 #include "foundation/picking.h"
-#include "ui/screen_root.h"
 
 namespace quoits {
 namespace {
@@ -137,7 +137,7 @@ Vec3 LocationManager::GetCanvasPosition(LocationEnum key) const {
 }
 
 Vec3 LocationManager::GetCanvasPosition(Vec3 worldPosition) {
-    return VarnExtensions::WorldToUISpace(*ScreenRoot::Instance->canvas, worldPosition);
+    return VarnExtensions::WorldToUISpace(*ShellHandle::Get().canvas, worldPosition);
 }
 
 Vec3 LocationManager::GetRelativeLocalPosition(LocationEnum key, const Transform& parent) const {

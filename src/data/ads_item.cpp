@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/base_game_root.h"
 #include "data/player_data_controller.h"
 #include "engine/reflect/describe.h"
 #include "foundation/numbers.h"
 #include "foundation/random_picks.h"
-#include "gameplay/game_root.h"
 
 namespace quoits {
 

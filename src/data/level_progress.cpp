@@ -2,9 +2,9 @@
 
 #include <numeric>
 
+#include "core/analytics_gate.h"
 #include "data/player_data_controller.h"
 #include "engine/reflect/describe.h"
-#include "services/analytics_controller.h"
 
 namespace quoits {
 
@@ -43,7 +43,7 @@ bool LevelProgress::ImproveLevel(int index, int difficulty) {
     int& stars = At(LevelStarList, index);
     if (stars > difficulty) return false;
     stars = difficulty + 1;
-    AnalyticsController::EventLevelUp(difficulty == 1 ? "campaign_normal" : "campaign_hard", index);
+    AnalyticsGate::EventLevelUp(difficulty == 1 ? "campaign_normal" : "campaign_hard", index);
     return true;
 }
 
@@ -51,9 +51,8 @@ void LevelProgress::PassNextLevel() {
     constexpr int kLevelsBetweenMilestones = 5;
     LevelStarList.push_back(1);
     const int passed = LastUnlockedLevel();
-    AnalyticsController::EventLevelUp("campaign_easy", passed);
-    if (passed % kLevelsBetweenMilestones == 0)
-        AnalyticsController::LogEvent(fmt::format("hit_level_{}", passed));
+    AnalyticsGate::EventLevelUp("campaign_easy", passed);
+    if (passed % kLevelsBetweenMilestones == 0) AnalyticsGate::LogEvent(fmt::format("hit_level_{}", passed));
 }
 
 int LevelProgress::CountStars() const {

@@ -5,14 +5,14 @@
 #include "core/events.h"
 #include "core/kernel.h"
 #include "core/messages.h"
+#include "core/shell_handle.h"
+#include "data/level_loader.h"
 #include "data/shop_database.h"
 #include "engine/base/log.h"
 #include "engine/base/static.h"
 #include "engine/ports/stored_settings.h"
 #include "foundation/dates.h"
 #include "foundation/numbers.h"
-#include "gameplay/campaign/level_loader.h"
-#include "ui/screen_root.h"
 
 namespace quoits::PlayerDataController {
 namespace {
@@ -179,7 +179,7 @@ int RealDailyGiftDay() {
 }
 
 Ref<MyDialogController> DialogController() {
-    return ScreenRoot::Instance->dialogController;
+    return ShellHandle::Get().dialogController;
 }
 
 IEventAggregator& EventAggregator() {

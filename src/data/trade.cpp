@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/analytics_gate.h"
 #include "data/player_data_controller.h"
 #include "engine/base/log.h"
 #include "engine/reflect/describe.h"
-#include "services/analytics_controller.h"
 
 namespace quoits {
 
@@ -74,9 +74,8 @@ void Trade::CheckLogSpendMoney() const {
     if (!IsSpendMoney()) return;
     const quoits::Product& price = Prices.front();
     const quoits::Product& bought = Products.front();
-    AnalyticsController::EventSpendVirtualCurrency(
-        fmt::format("{0}_{1}", EnumName(bought.quantity), bought.index), price.amount,
-        price.quantity == Quantity::Gold ? "gold" : "gem");
+    AnalyticsGate::EventSpendVirtualCurrency(fmt::format("{0}_{1}", EnumName(bought.quantity), bought.index),
+                                             price.amount, price.quantity == Quantity::Gold ? "gold" : "gem");
 }
 
 Trade ExchangeData::GetPrice(int stock) const {

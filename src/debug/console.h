@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "debug/ui_debug_log.h"
 #include "engine/ports/display.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/gui.h"
+#include "foundation/ui_debug_log.h"
 
 namespace quoits {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "data/legacy_level.h"
 #include "engine/base/error.h"
 #include "engine/render/texture.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
-#include "gameplay/campaign/legacy_level.h"
 #include "ui/bindings/index_condition.h"
 
 // Aids for those who make scenes and levels.

@@ -1,19 +1,19 @@
 #include "economy/ads_item_view.h"
 
 #include "animation/rx_animator.h"
+#include "core/base_game_root.h"
 #include "data/database_loader.h"
 #include "data/player_data_controller.h"
 #include "data/shop_database.h"
 #include "economy/countdowns.h"
-#include "economy/reward_view.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "foundation/numbers.h"
 #include "foundation/property_streams.h"
-#include "gameplay/game_root.h"
 #include "services/ads_manager.h"
 #include "ui/bindings/string_text_change.h"
 #include "ui/dialog_controller.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

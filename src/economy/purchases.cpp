@@ -2,8 +2,8 @@
 
 #include "core/messages.h"
 #include "data/player_data_controller.h"
-#include "debug/ui_debug_log.h"
 #include "engine/reflect/describe.h"
+#include "foundation/ui_debug_log.h"
 #include "ui/dialog_controller.h"
 
 namespace quoits {

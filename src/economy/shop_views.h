@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/pools.h"
-#include "economy/panel_popup.h"
-#include "economy/reward_view.h"
+#include "ui/panel_popup.h"
 #include "ui/popup_pack.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

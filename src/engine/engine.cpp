@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -38,8 +39,17 @@ Engine& Engine::Current() {
 
 void Engine::Frame() {
     const double now = Use<Clock>().Monotonic();
-    const double elapsed = now - std::exchange(_lastFrame, now);
+    double elapsed = now - std::exchange(_lastFrame, now);
     const bool playing = !_paused;
+    if (std::exchange(_slept, false)) {
+        const double still = std::max(elapsed - 1.0 / Time::FrameRateCap(), 0.0);
+        if (playing) {
+            Time::PassStill(still);
+        } else {
+            Time::PassPaused(still);
+        }
+        elapsed -= still;
+    }
     if (playing) {
         Time::BeginFrame(elapsed);
     } else {
@@ -58,6 +68,26 @@ void Engine::Frame() {
     Drawing::Present();
     if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
     LifeCycle::EndFrame();
+}
+
+double Engine::SecondsStill() const {
+    if (_ports.IsAnyBusy() || !Widgets::IsSettled() || !Drawing::IsSettled()) return 0;
+    if (!_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame())) return 0;
+    // Game time stands still while paused or at a scale of 0.
+    const bool gameTimePasses = !_paused && Time::Scale() > 0;
+    const auto secondsTo = [&](const Scheduler::Due& due) {
+        const double real = due.realTime - Time::Real();
+        return gameTimePasses ? std::min(real, (due.gameTime - Time::Now()) / Time::Scale()) : real;
+    };
+    double first = Scheduler::Due::kNever;
+    Scheduler::ForEachDue([&](const Scheduler::Due& due) { first = std::min(first, secondsTo(due)); });
+    if (first <= 0) return 0;
+    const double shared = first + 1.0 / Time::FrameRateCap();
+    double wake = first;
+    Scheduler::ForEachDue([&](const Scheduler::Due& due) {
+        if (const double seconds = secondsTo(due); seconds <= shared) wake = std::max(wake, seconds);
+    });
+    return wake;
 }
 
 void Engine::SetWindowFocused(bool focused) {

@@ -20,6 +20,14 @@ public:
     /// paused the game stands still, and only ports, input, layout and drawing go on.
     void Frame();
 
+    /// How long the main loop may sleep before the next frame, in real seconds: none while anything is under
+    /// way, else until the next due timer, or for ever. Timers due within a frame of the first share its
+    /// wake. Input ends a sleep, and so must anything that a port brings.
+    double SecondsStill() const;
+    /// The main loop slept: the time until the next frame passes at once, and that frame is an ordinary one.
+    /// So a sleep is not taken for a hitch, whose step would be cut short.
+    void Slept() { _slept = true; }
+
     /// What the window system says.
     void SetWindowFocused(bool focused);
     void SetMinimised(bool minimised);
@@ -45,6 +53,7 @@ private:
     bool _focused = true;
     bool _paused = false;
     bool _announcing = false;
+    bool _slept = false;
 };
 
 }  // namespace quoits

@@ -22,7 +22,6 @@
 
 namespace quoits {
 
-QUOITS_TYPE(BaseGameRoot, BaseView);
 QUOITS_TYPE(GameRoot, BaseGameRoot, board, levelText, poolManager, timeSetting, useRemoteConfig, fps,
             hintBindings, level)
     .Operation<&GameRoot::StartCurrentOrCreateNewGame>("StartCurrentOrCreateNewGame")
@@ -57,17 +56,6 @@ bool AsksForRatingAt(int index) {
 
 }  // namespace
 
-void BaseGameRoot::Register() {
-    BaseView::Register();
-    baseGameRoot = this;
-    Own(SubjectController::OnProductEvent->Subscribe([this](const Product& product) {
-        if (product.Action() == ProductAction::Undefined) return;
-        OnProductActionHandler(product.Action(), product.index, product.amount);
-    }));
-    Own(SubjectController::OnGameActionEvent->Subscribe(
-        [this](GameActionEvent action) { OnGameActionEventHandler(action); }));
-}
-
 GameKernel& GameRoot::Kernel() {
     return *RxKernel::Instance->gameKernel;
 }
@@ -81,6 +69,8 @@ void GameRoot::Register() {
     Instance = this;
     board->controller = this;
     _levelCollection = FromJson<LevelCollection>(levelText.Text());
+    Own(SubjectController::OnClearScreen->Subscribe([this] { Clear(); }));
+    Own(SubjectController::OnRemoteConfigFetched->Subscribe([this] { LoadRemoteConfig(); }));
 }
 
 void GameRoot::KernelLoadedRegister() {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/view.h"
+#include "core/base_game_root.h"
 #include "engine/ports/assets.h"
 #include "gameplay/level.h"
 #include "gameplay/time_setting.h"
@@ -16,23 +16,6 @@ class GameKernel;
 class PlayScreen;
 class PoolManager;
 class SortingGameBoard;
-
-/// Ties a controller of play to the game actions and the boosters that the rest of the program publishes.
-class BaseGameRoot : public BaseView {
-public:
-    /// The one that registered last.
-    static inline Ref<BaseGameRoot> baseGameRoot;
-    /// Whether a level has been started in this run.
-    static inline Static<bool> Ready;
-
-    /// Whether an ad item with that condition may be offered now.
-    virtual bool AdsConditionValid(CustomAdsCondition condition) const = 0;
-    virtual void OnGameActionEventHandler(GameActionEvent action) = 0;
-    virtual void OnProductActionHandler(ProductAction action, int index, int amount) = 0;
-
-protected:
-    void Register() override;
-};
 
 /// The controller of play: it starts and resumes levels, applies actions and boosters, and decides the win.
 ///

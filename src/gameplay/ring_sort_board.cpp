@@ -107,7 +107,7 @@ void RingSortBoard::StartGameEffect() {
 }
 
 Subscription RingSortBoard::InputHandle() {
-    return EachFrameOfPlay([this] {
+    return EachInputOfPlay([this] {
         if (kDebugBuild && Use<Input>().IsHeld(PointerButton::Secondary)) FreezeTowerUnderPointer();
         if (!IsPressed()) return;
         if (const Ref<TowerView> tube = TowerUnderPointer()) OnTap(*tube);

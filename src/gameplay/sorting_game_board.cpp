@@ -176,6 +176,12 @@ Subscription SortingGameBoard::EachFrameOfPlay(Action step) {
         .Subscribe(std::move(step));
 }
 
+Subscription SortingGameBoard::EachInputOfPlay(Action step) {
+    return Streams::WhileInput()
+        .Where([] { return !GameRoot::Kernel().pause.Value(); })
+        .Subscribe(std::move(step));
+}
+
 Vec2 SortingGameBoard::PointerPosition() const {
     return inputCamera->ScreenToWorldPoint(Use<Input>().PointerPosition());
 }

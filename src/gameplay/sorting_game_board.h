@@ -86,6 +86,8 @@ protected:
     bool UndoUnless(bool isBusy);
     /// Calls `step` in each frame in which play is not paused.
     Subscription EachFrameOfPlay(Action step);
+    /// The same, only in frames that take in input or while a button is held: for what only answers it.
+    Subscription EachInputOfPlay(Action step);
     /// Where in the world the pointer is.
     Vec2 PointerPosition() const;
     /// Whether a press of this frame is meant for the board: no button, popup or dialog is in its way.

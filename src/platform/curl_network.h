@@ -30,6 +30,8 @@ public:
     void WaitForAnswers() override;
 
     void Poll() override;
+    /// The answers come on another thread, and only a frame takes them in.
+    bool IsBusy() const override { return HasRequestInFlight(); }
     /// Abandons every request; no callback is called.
     void Reset() override;
 

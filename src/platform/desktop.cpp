@@ -40,20 +40,27 @@ public:
         std::this_thread::sleep_until(_due);
     }
 
+    /// After a sleep of its own, the loop goes on from now.
+    void Restart() { _due = std::chrono::steady_clock::now(); }
+
 private:
     std::chrono::steady_clock::time_point _due;
 };
 
-/// Goes on from the first frame.
+/// Goes on from the first frame. While nothing moves, it sleeps until input or the next due timer.
 void Play(Engine& engine, const WindowDisplay& window) {
     FramePacer pacer;
     while (!window.IsCloseRequested()) {
         engine.SetMinimised(!window.IsVisible());
         engine.SetWindowFocused(window.HasFocus());
-        if (window.IsVisible()) {
-            pacer.Wait(Time::FrameRateCap());
-        } else {
+        if (!window.IsVisible()) {
             window.WaitForEvent(kMinimisedFrameSeconds);
+        } else if (const double still = engine.SecondsStill(); still > 1.0 / Time::FrameRateCap()) {
+            window.WaitForEvent(still);
+            engine.Slept();
+            pacer.Restart();
+        } else {
+            pacer.Wait(Time::FrameRateCap());
         }
         engine.Frame();
     }

@@ -56,6 +56,7 @@ public:
     void Screenshot(const std::filesystem::path& file) const;
 
     Ports& ThePorts() { return _ports; }
+    HeadlessDisplay& TheDisplay() { return _display; }
     Engine& TheEngine() { return _engine.value(); }
     SimulatedClock& TheClock() { return _clock; }
     RecordingAudio& TheAudio() { return _audio; }

@@ -15,8 +15,9 @@
 namespace quoits {
 namespace {
 
-/// Some 23 ms at the mix's rate.
-constexpr Uint16 kBufferFrames = 512;
+/// Some 93 ms at the mix's rate, so that the sound thread wakes about eleven times a second while the music
+/// plays. A sound effect waits for the next buffer, at most that long.
+constexpr Uint16 kBufferFrames = 2048;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 

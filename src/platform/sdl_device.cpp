@@ -111,6 +111,11 @@ void SdlDevice::Poll() {
     ReapOpeners();
 }
 
+/// A vibration goes on from frame to frame, and an opener that has ended waits to be reaped.
+bool SdlDevice::IsBusy() const {
+    return HasIndex(_pattern.durations, _nextStep) || !_runningOpeners.empty();
+}
+
 // SDL_OpenURL would report success even where there is no opener to run.
 bool SdlDevice::Launch(const std::string& address) {
     pid_t child = 0;

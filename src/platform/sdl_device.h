@@ -22,6 +22,7 @@ public:
     std::string Language() const override;
 
     void Poll() override;
+    bool IsBusy() const override;
     void Reset() override { CancelVibration(); }
 
 private:

@@ -1,15 +1,15 @@
 #include "services/ads_instance_primary.h"
 
-#include "debug/fps_display.h"
-#include "debug/ui_debug_log.h"
+#include "core/shell_handle.h"
 #include "engine/ports/analytics.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/time.h"
 #include "engine/text/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "foundation/fps_display.h"
 #include "foundation/timing.h"
-#include "ui/screen_root.h"
+#include "foundation/ui_debug_log.h"
 
 namespace quoits {
 namespace {
@@ -41,14 +41,14 @@ std::function<void(Args...)> Bind(Ref<Self> adapter, void (Self::*handler)(Args.
 
 /// Unset before there is a shell, and in a shell without one.
 Ref<Canvas> BannerArea() {
-    return ScreenRoot::Instance ? ScreenRoot::Instance->canvasForAdaptive : Ref<Canvas>();
+    return ShellHandle::Exists() ? ShellHandle::Get().bannerArea : Ref<Canvas>();
 }
 
 void ShowBannerArea(float bannerPixels) {
     const Ref<Canvas> area = BannerArea();
     if (!area) return;
     FPSDisplay::Message() = FormatNumber(bannerPixels);
-    RectTransform& panel = ScreenRoot::Instance->adaptivePanel->GetRectTransform();
+    RectTransform& panel = ShellHandle::Get().bannerPanel->GetRectTransform();
     panel.sizeDelta.y = kPanelToBannerHeight * bannerPixels / area->ScaleFactor();
     area->SetActive(true);
 }

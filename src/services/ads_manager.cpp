@@ -1,11 +1,11 @@
 #include "services/ads_manager.h"
 
 #include "data/player_data_controller.h"
-#include "debug/ui_debug_log.h"
 #include "engine/ports/device.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
+#include "foundation/ui_debug_log.h"
 #include "services/analytics_controller.h"
 
 namespace quoits {

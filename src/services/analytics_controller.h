@@ -1,11 +1,11 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/analytics_gate.h"
 #include "engine/ports/analytics.h"
 #include "services/remote_config.h"
 
@@ -41,19 +41,11 @@ struct AnalyticLogEvent {
     const Type* ValueType = nullptr;
 };
 
-/// Starts analytics and the remote values once the device is found to have what they need. Until then the
-/// gate is shut, and an event sent through it is dropped.
-class AnalyticsController final : public SingletonBehaviour {
+/// Starts analytics and the remote values once the device is found to have what they need, and then opens
+/// the gate.
+class AnalyticsController final : public SingletonBehaviour, public AnalyticsGate {
 public:
     enum class ServiceStatus { Available, Initializing, Initialized, InitializingFailed };
-
-    struct Parameter {
-        Parameter(std::string name, std::string value) : Param{std::move(name), std::move(value)} {}
-        Parameter(std::string name, std::integral auto value) : Param{std::move(name), std::int64_t{value}} {}
-        Parameter(std::string name, double value) : Param{std::move(name), value} {}
-
-        EventParameter Param;
-    };
 
     static inline Ref<AnalyticsController> Instance;
     static inline Static<quoits::DependencyStatus> DependencyStatus{
@@ -63,27 +55,9 @@ public:
 
     Ref<RemoteConfigController> remoteConfigController;
 
-    // Through the gate.
-    static void LogEvent(std::string_view name);
-    static void LogEvent(std::string_view name, const Parameter& parameter);
-    static void LogEvent(std::string_view name, const std::vector<Parameter>& parameters);
-    static void EventSpendVirtualCurrency(std::string itemName, std::int64_t amount,
-                                          std::string currencyName);
-    static void EventLevelUp(std::string character, std::int64_t level);
-
-    // Past the gate.
-    static void LogEventName(std::string_view name);
-    /// `value` is a text, an integer or a double.
-    template <class T>
-    static void LogEvent(std::string_view name, std::string parameterName, T value) {
-        App().LogEvent(name, {Parameter(std::move(parameterName), std::move(value)).Param});
-    }
-
     static std::string GetStringValue(RemoteConfigKey key);
     static bool GetBooleanValue(RemoteConfigKey key);
     static std::int64_t GetLongValue(RemoteConfigKey key);
-
-    static Analytics& App() { return Use<Analytics>(); }
 
 private:
     void Register() override;
@@ -91,8 +65,6 @@ private:
     void OnDependenciesChecked(quoits::DependencyStatus status);
     static void InitAnalytics();
     void InitializeServices() const;
-
-    static inline Static<bool> _checkDependenciesFinished;
 };
 
 }  // namespace quoits

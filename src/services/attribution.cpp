@@ -1,8 +1,8 @@
 #include "services/attribution.h"
 
-#include "debug/ui_debug_log.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/time.h"
+#include "foundation/ui_debug_log.h"
 
 namespace quoits {
 

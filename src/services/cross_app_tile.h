@@ -60,6 +60,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    bool WantsFrames() const override { return test && frame >= 0; }
     void OnDisable() override { HideOffer(); }
 
     Routine PlayFilm(int firstFrame);

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "debug/ui_debug_log.h"
 #include "engine/ports/device.h"
 #include "engine/ports/notifications.h"
 #include "engine/ports/stored_settings.h"
@@ -11,6 +10,7 @@
 #include "engine/text/format.h"
 #include "foundation/dates.h"
 #include "foundation/random_picks.h"
+#include "foundation/ui_debug_log.h"
 #include "services/analytics_controller.h"
 
 namespace quoits {

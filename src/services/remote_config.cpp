@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/events.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/json.h"
 #include "foundation/point_records.h"
 #include "foundation/timing.h"
-#include "gameplay/game_root.h"
 #include "services/analytics_controller.h"
 #include "services/cross_app.h"
 
@@ -114,7 +114,7 @@ void RemoteConfigController::FetchComplete(RemoteValues::Outcome outcome) {
         case RemoteValues::Status::Failure: LogFailure(info); break;
         case RemoteValues::Status::Success: TakeFetchedValues(info); break;
     }
-    if (GameRoot::Instance) GameRoot::Instance->LoadRemoteConfig();
+    SubjectController::OnRemoteConfigFetched->OnNext({});
     ServiceManager::AttributionLogEvent("LaunchApp");
     AnalyticsController::LogEvent(AnalyticsEventName::appLoading);
 }

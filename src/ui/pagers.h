@@ -50,6 +50,8 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Keys come as input, which brings its own frame.
+    bool WantsFrames() const override { return false; }
 
     virtual int LastPage() const = 0;
     virtual void ShowCurrentPage() = 0;

@@ -1,10 +1,10 @@
 #include "ui/popup_displayer.h"
 
 #include "data/player_data_controller.h"
-#include "economy/subscriptions.h"
 #include "engine/reflect/describe.h"
 #include "engine/rx/streams.h"
 #include "ui/screen_root.h"
+#include "ui/subscriptions.h"
 
 namespace quoits {
 

@@ -3,11 +3,11 @@
 #include "animation/rx_animator.h"
 #include "data/database_loader.h"
 #include "data/shop_database.h"
-#include "economy/reward_view.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "foundation/hierarchy.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

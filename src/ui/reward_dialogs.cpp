@@ -4,11 +4,11 @@
 #include "core/pools.h"
 #include "data/database_loader.h"
 #include "data/reward_database.h"
-#include "economy/reward_view.h"
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "ui/popup_displayer.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 namespace {

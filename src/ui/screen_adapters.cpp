@@ -46,7 +46,8 @@ float ScreenAspect() {
 }
 
 Observable<Unit> ScreenResized() {
-    return Streams::EveryTick()
+    // A resize comes as an event, which brings a frame.
+    return Streams::EveryWakingTick()
         .Where([last = ScreenSize()]() mutable { return std::exchange(last, ScreenSize()) != ScreenSize(); })
         .AsUnit();
 }

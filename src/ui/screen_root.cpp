@@ -1,6 +1,7 @@
 #include "ui/screen_root.h"
 
 #include "core/kernel.h"
+#include "core/shell_handle.h"
 #include "data/database_loader.h"
 #include "engine/ports/analytics.h"
 #include "engine/reflect/describe.h"
@@ -37,6 +38,12 @@ void ScreenRoot::Register() {
     BaseView::Register();
     if (debugText) debugText->SetActive(false);
     Instance = this;
+    ShellHandle::Register({.shell = this,
+                           .canvas = canvas,
+                           .bannerArea = canvasForAdaptive,
+                           .bannerPanel = adaptivePanel,
+                           .dialogController = dialogController,
+                           .locations = [self = Ref(this)] { return self->GetLocationManager(); }});
     ScreenLocator().DeactiveAll();
     Use<EngineAnalytics>().CustomEvent("TEST");
 }

@@ -6,7 +6,6 @@
 #include "engine/reflect/describe.h"
 #include "engine/widgets/button.h"
 #include "foundation/property_streams.h"
-#include "gameplay/game_root.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
 #include "ui/screen_root.h"
@@ -67,7 +66,7 @@ void BaseScreen::DriveActives() const {
 void MenuScreen::OnShow() {
     BaseScreen::OnShow();
     DisposableManager::ClearGameDisposables();
-    if (GameRoot::Instance) GameRoot::Instance->Clear();
+    SubjectController::OnClearScreen->OnNext(true);
     if (++count < kShowingsBeforeRating || RateUsPopup::RateUs() || *RateUsPopup::ShowToday) return;
     *RateUsPopup::ShowToday = true;
     ScreenRoot::Instance->ShowPopup<RateUsPopup>(0, false);

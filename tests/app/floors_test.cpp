@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -14,12 +15,49 @@ namespace {
 
 using testing::IsEmpty;
 
-const std::map<std::string, int> kFloors = {{"engine", 0},  {"foundation", 1}, {"puzzle", 1},   {"core", 2},
-                                            {"data", 2},    {"animation", 3},  {"services", 4}, {"ui", 5},
-                                            {"economy", 6}, {"gameplay", 7},   {"debug", 8},    {"app", 9}};
+/// The floors that src/CMakeLists.txt makes, by folder, and what each of them links, itself included. The
+/// platform stands beside them.
+struct Floors {
+    std::map<std::string, std::string> ofFolder;
+    std::map<std::string, std::set<std::string>> reach;
+};
+
+const Floors& TheFloors() {
+    static const Floors floors = [] {
+        Floors read;
+        std::ifstream list("src/CMakeLists.txt");
+        const std::string call = "quoits_floor(";
+        for (std::string line; std::getline(list, line);) {
+            if (!line.starts_with(call)) continue;
+            std::istringstream words(line.substr(call.size(), line.find(')') - call.size()));
+            std::string floor;
+            words >> floor;
+            std::set<std::string>& reach = read.reach[floor];
+            reach.insert(floor);
+            std::string part;
+            for (std::string word; words >> word;) {
+                if (word == "FOLDERS" || word == "BELOW") {
+                    part = word;
+                } else if (part == "FOLDERS") {
+                    read.ofFolder[word] = floor;
+                } else {
+                    const std::set<std::string>& below = read.reach.at(word);
+                    reach.insert(below.begin(), below.end());
+                }
+            }
+        }
+        read.ofFolder.erase("platform");
+        return read;
+    }();
+    return floors;
+}
 
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.find('/'));
+}
+
+bool IsOfAFloor(const std::string& path) {
+    return TheFloors().ofFolder.contains(FolderOf(path));
 }
 
 /// One `#include` line under src/. Both paths are from there.
@@ -29,9 +67,10 @@ struct Include {
     bool ofLibrary = false;
 
     bool PointsUp() const {
-        const auto from = kFloors.find(FolderOf(file));
-        const auto to = kFloors.find(FolderOf(header));
-        return !ofLibrary && from != kFloors.end() && to != kFloors.end() && to->second > from->second;
+        if (ofLibrary || !IsOfAFloor(file) || !IsOfAFloor(header)) return false;
+        const Floors& floors = TheFloors();
+        return !floors.reach.at(floors.ofFolder.at(FolderOf(file)))
+                    .contains(floors.ofFolder.at(FolderOf(header)));
     }
 };
 
@@ -82,10 +121,22 @@ std::set<std::string> Without(std::set<std::string> arrows, const std::set<std::
     return arrows;
 }
 
+TEST(FloorsTest, EachFolderOfTheSourcesIsOnAFloorOfTheBuild) {
+    std::set<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator("src")) {
+        if (entry.is_directory() && entry.path().filename() != "platform")
+            folders.insert(entry.path().filename());
+    }
+    std::set<std::string> onFloors;
+    for (const auto& [folder, floor] : TheFloors().ofFolder) onFloors.insert(folder);
+    EXPECT_EQ(onFloors, folders);
+    EXPECT_THAT(TheFloors().reach.at("app"), testing::Contains("engine"));
+}
+
 TEST(FloorsTest, EveryFileAndIncludeNamesAKnownFloor) {
     EXPECT_THAT(IncludesWhere([](const Include& include) {
                     const auto isKnown = [](const std::string& path) {
-                        return (kFloors.contains(FolderOf(path)) || FolderOf(path) == "platform") &&
+                        return (IsOfAFloor(path) || FolderOf(path) == "platform") &&
                                path.find("..") == std::string::npos;
                     };
                     return !isKnown(include.file) || isKnown(include.header) == include.ofLibrary;

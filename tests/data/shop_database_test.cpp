@@ -1,12 +1,12 @@
 #include "data/shop_database.h"
 
+#include "core/base_game_root.h"
 #include "core/events.h"
 #include "core/messages.h"
 #include "data/database_loader.h"
 #include "data/player_data_controller.h"
 #include "engine/reflect/describe.h"
 #include "game_support/kernel_test.h"
-#include "gameplay/game_root.h"
 
 namespace quoits {
 namespace {

@@ -1,7 +1,7 @@
 #include "debug/console.h"
 #include "debug/editor_tools.h"
-#include "debug/fps_display.h"
 #include "engine/widgets/label.h"
+#include "foundation/fps_display.h"
 #include "game_support/kernel_test.h"
 
 namespace quoits {

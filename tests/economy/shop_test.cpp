@@ -3,7 +3,6 @@
 #include "data/player_data_controller.h"
 #include "economy/purchases.h"
 #include "economy/shop_views.h"
-#include "economy/subscriptions.h"
 #include "economy/timed_events.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -11,6 +10,7 @@
 #include "game_support/shell_test.h"
 #include "ui/dialog_controller.h"
 #include "ui/popup_displayer.h"
+#include "ui/subscriptions.h"
 
 namespace quoits {
 namespace {

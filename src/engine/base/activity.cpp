@@ -15,6 +15,10 @@ void Note() {
     *noted = true;
 }
 
+bool IsNoted() {
+    return *noted;
+}
+
 bool Take() {
     return std::exchange(*noted, false);
 }

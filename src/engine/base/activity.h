@@ -7,5 +7,7 @@ namespace quoits::Activity {
 void Note();
 /// Whether anything has been noted since the last call.
 bool Take();
+/// The same, leaving it noted.
+bool IsNoted();
 
 }  // namespace quoits::Activity

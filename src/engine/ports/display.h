@@ -39,9 +39,23 @@ struct Mesh {
         int count = 0;
     };
 
+    /// A rectangle of the screen in which this frame differs from the one presented before it, with the
+    /// batches of `regionBatches` that reach into it.
+    struct Region {
+        /// In whole pixels.
+        Rect area;
+        int firstBatch = 0;
+        int batchCount = 0;
+    };
+
     Color background;
     std::vector<Vertex> vertices;
+    /// The whole frame.
     std::vector<Batch> batches;
+    /// None when the frame is to be drawn whole. A display that keeps the frame it presented last may draw
+    /// only these, each cut to its area, and it looks as though the whole frame had been drawn.
+    std::vector<Region> regions;
+    std::vector<Batch> regionBatches;
 };
 
 /// Where the game is shown: a window, or nowhere.

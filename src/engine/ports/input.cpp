@@ -40,7 +40,8 @@ void Input::Poll() {
     for (ButtonState& button : _buttons) button.pressed = button.released = false;
     _wheel = {0, 0};
     _keys.clear();
-    if (!_queue.empty()) Activity::Note();
+    _tookIn = !_queue.empty();
+    if (_tookIn) Activity::Note();
     for (bool more = true; more && !_queue.empty(); _queue.pop_front()) {
         more = std::visit([this](const auto& event) { return Apply(event); }, _queue.front());
     }

@@ -32,6 +32,9 @@ public:
     /// Keys go by their labels, in either case: "A", "Escape", "Left".
     bool WasKeyPressed(std::string_view key) const;
     const std::vector<std::string>& PressedKeys() const { return _keys; }
+    bool IsAnyHeld() const { return IsHeld(PointerButton::Primary) || IsHeld(PointerButton::Secondary); }
+    /// Whether this frame took in anything, or a button is held.
+    bool HasNews() const { return _tookIn || IsAnyHeld(); }
 
     void QueueMove(Vec2 position);
     void QueuePress(Vec2 position, PointerButton button = PointerButton::Primary);
@@ -40,6 +43,8 @@ public:
     void QueueKey(std::string key);
 
     void Poll() override;
+    /// What is queued waits for frames.
+    bool IsBusy() const override { return !_queue.empty(); }
 
 private:
     struct ButtonState {
@@ -73,6 +78,7 @@ private:
     std::array<ButtonState, 2> _buttons;
     Vec2 _wheel;
     std::vector<std::string> _keys;
+    bool _tookIn = false;
 };
 
 }  // namespace quoits

@@ -1,5 +1,7 @@
 #include "engine/ports/ports.h"
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
@@ -23,6 +25,10 @@ void Ports::Add(std::unique_ptr<Port> port, void (*withdraw)()) {
 
 void Ports::Poll() {
     for (const Entry& entry : _entries) Guard([&] { entry.port->Poll(); });
+}
+
+bool Ports::IsAnyBusy() const {
+    return std::ranges::any_of(_entries, [](const Entry& entry) { return entry.port->IsBusy(); });
 }
 
 void Ports::Flush() {

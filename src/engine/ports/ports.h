@@ -19,6 +19,9 @@ public:
     /// delivers what has finished in the background: on the main thread, never inside the call that asked.
     virtual void Poll() {}
 
+    /// Whether a later `Poll` has something to deliver or to attend to: the main loop does not sleep then.
+    virtual bool IsBusy() const { return false; }
+
     /// Called when the application pauses and when it quits, after the game has had its say. It returns
     /// when nothing that must outlive the process is left in memory only.
     virtual void Flush() {}
@@ -68,6 +71,7 @@ public:
     }
 
     void Poll();
+    bool IsAnyBusy() const;
     /// In reverse order, so that what a port writes while it flushes reaches the storage below it.
     void Flush();
     void Reset();

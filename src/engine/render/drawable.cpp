@@ -17,6 +17,8 @@ constexpr int kDozingInterval = 4;
 
 Static<Renderer> renderer;
 Static<std::int64_t> restingFrames;
+/// Whether the last frame built its list, and so saw what a step may have changed without a word.
+Static<bool> looked;
 
 }  // namespace
 
@@ -42,10 +44,17 @@ void Drawing::Present() {
     if (!display.IsVisible()) return;
     const bool resting = !Activity::Take() && renderer->IsAtRest() && !display.NeedsRepaint();
     *restingFrames = resting ? *restingFrames + 1 : 0;
-    if (*restingFrames > kFramesUntilDozing && *restingFrames % kDozingInterval != 0) return;
+    *looked = *restingFrames <= kFramesUntilDozing || *restingFrames % kDozingInterval == 0;
+    if (!*looked) return;
 
     Collect(renderer->BeginList());
     renderer->Present();
+}
+
+bool Drawing::IsSettled() {
+    const auto& display = Use<Display>();
+    return !display.IsVisible() ||
+           (*looked && !Activity::IsNoted() && renderer->IsAtRest() && !display.NeedsRepaint());
 }
 
 Bitmap Drawing::Capture() {

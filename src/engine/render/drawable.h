@@ -26,6 +26,9 @@ namespace Drawing {
 void Collect(DrawList& list);
 /// Brings the display up to date, if anybody can see it.
 void Present();
+/// Whether the display shows what the scenes hold, and nothing has been noted that may change them; or
+/// nobody can see it.
+bool IsSettled();
 /// The scenes as they look now.
 Bitmap Capture();
 

@@ -94,6 +94,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    bool WantsFrames() const override { return IsPlaying(); }
 
     void Start();
     void Move(float seconds);

@@ -287,6 +287,7 @@ void RasterCache::StartAtlas(Vec2Int size) {
     _packer = SkylinePacker(size);
     _atlasScreen = ScreenSize();
     _atlasFrame = _frame;
+    ++_atlasCount;
 }
 
 void RasterCache::DropOldTextures() {

@@ -52,6 +52,8 @@ public:
     bool IsSettling() const { return _settling; }
     /// Whether anything was rasterised in this frame.
     bool HasChanged() const { return _changed; }
+    /// How many atlases have been started: each packs its rasters afresh.
+    std::int64_t AtlasCount() const { return _atlasCount; }
 
 private:
     struct Slot {
@@ -96,6 +98,7 @@ private:
     /// The screen for which the atlas was sized.
     Vec2Int _atlasScreen;
     std::int64_t _atlasFrame = 0;
+    std::int64_t _atlasCount = 0;
 
     RasterAhead _ahead;
 

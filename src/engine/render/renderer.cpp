@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/error.h"
 #include "engine/render/mesh_builder.h"
 
 namespace quoits {
@@ -18,8 +19,11 @@ void Renderer::Present() {
 
     BuildMesh(false);
     if (isShown && !_cache.HasChanged()) return;
-    display.Present(_mesh);
+    const bool isSameScreen = display.Size() == _shownSize && !display.NeedsRepaint();
+    // A frame that looks like the one shown is taken as shown, so that the next is held to this one.
+    if (!isSameScreen || _damage.Find(_presented, _frame, ScreenSize())) display.Present(_frame.mesh);
     std::swap(_list, _shown);
+    std::swap(_frame, _presented);
     _shownSize = display.Size();
 }
 
@@ -27,7 +31,7 @@ Bitmap Renderer::Capture() {
     _list.Sort();
     BuildMesh(true);
     _shownSize = {0, 0};
-    return Use<Display>().Capture(_mesh);
+    return Use<Display>().Capture(_frame.mesh);
 }
 
 void Renderer::BuildMesh(bool settleAtOnce) {
@@ -42,16 +46,18 @@ void Renderer::BuildMesh(bool settleAtOnce) {
 }
 
 bool Renderer::TryBuildMesh() {
-    _mesh.background = _list.background;
-    _mesh.vertices.clear();
-    _mesh.batches.clear();
+    _frame.Clear();
+    _frame.mesh.background = _list.background;
     const Vec2 screen = ScreenSize();
     for (const Quad& quad : _list.Quads()) {
         if (!MayShow(quad, screen)) continue;
         const CachedRaster* raster = _cache.Find(quad);
         if (raster == nullptr) return false;
-        AppendQuad(_mesh, quad, *raster, screen);
+        const int first = SizeOf(_frame.mesh.vertices);
+        AppendQuad(_frame.mesh, quad, *raster, screen);
+        _frame.NoteQuad(quad.picture.get(), quad.revision, first);
     }
+    _frame.atlas = _cache.AtlasCount();
     return true;
 }
 

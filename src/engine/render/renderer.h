@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.h"
 #include "engine/render/raster_cache.h"
 
 namespace quoits {
@@ -26,7 +27,10 @@ private:
     Vec2Int _shownSize;
     bool _isAtRest = false;
     RasterCache _cache;
-    Mesh _mesh;
+    DrawnFrame _frame;
+    /// What the display shows, if `_shownSize` is its size.
+    DrawnFrame _presented;
+    DamageFinder _damage;
 };
 
 }  // namespace quoits

@@ -55,7 +55,10 @@ public:
         if (!routine._frame) throw ArgumentError("a routine that was moved away was started");
         const auto run = std::make_shared<RoutineRun>(std::move(routine), observer);
         Guard([&] { run->Step(Pass::Frame); });
-        if (!observer.IsClosed()) Scheduler::Add(observer.Handle(), [run](Pass pass) { run->Step(pass); });
+        if (!observer.IsClosed()) {
+            Scheduler::Add(
+                observer.Handle(), [run](Pass pass) { run->Step(pass); }, [run] { return run->Due(); });
+        }
     }
 
     RoutineRun(Routine routine, Observer<Unit> observer)
@@ -80,6 +83,20 @@ private:
             }
             Activity::Note();
             frame.resume();
+        }
+    }
+
+    Scheduler::Due Due() const {
+        using Scheduler::Due;
+        const Frame frame = Innermost();
+        if (!frame || frame.done()) return Due::NextFrame();
+        const Promise& promise = frame.promise();
+        switch (promise._wait) {
+            case Wait::GameTime: return {.gameTime = promise._due};
+            case Wait::RealTime: return {.realTime = promise._due};
+            // The stream's own steps tell when it may end.
+            case Wait::Stream: return promise._stream.IsDisposed() ? Due::NextFrame() : Due::Never();
+            default: return Due::NextFrame();
         }
     }
 

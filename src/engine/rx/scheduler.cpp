@@ -12,6 +12,7 @@ namespace {
 struct Task {
     Subscription lifetime;
     std::function<void(Pass)> step;
+    std::function<Due()> due;
 };
 
 /// A list, so that a running step stays where it is while others are added.
@@ -19,9 +20,9 @@ Static<std::list<Task>> tasks;
 
 }  // namespace
 
-void Add(Subscription lifetime, std::function<void(Pass)> step) {
+void Add(Subscription lifetime, std::function<void(Pass)> step, std::function<Due()> due) {
     Activity::Note();
-    tasks->push_back({std::move(lifetime), std::move(step)});
+    tasks->push_back({std::move(lifetime), std::move(step), std::move(due)});
 }
 
 void Run(Pass pass) {
@@ -29,6 +30,12 @@ void Run(Pass pass) {
     for (std::size_t left = tasks->size(); left > 0; --left) {
         if (!task->lifetime.IsDisposed()) Guard([&] { task->step(pass); });
         task = task->lifetime.IsDisposed() ? tasks->erase(task) : std::next(task);
+    }
+}
+
+void ForEachDue(const std::function<void(const Due&)>& visit) {
+    for (const Task& task : *tasks) {
+        if (!task.lifetime.IsDisposed()) visit(task.due ? task.due() : Due::NextFrame());
     }
 }
 

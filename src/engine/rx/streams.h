@@ -18,6 +18,11 @@ Observable<std::int64_t> EveryFrame();
 /// Fires each time round the main loop, also while the application is paused: for what runs on top of a
 /// paused game.
 Observable<std::int64_t> EveryTick();
+/// The same, but it keeps no frame coming: for what only looks at what an event has changed, such as the
+/// size of the screen.
+Observable<std::int64_t> EveryWakingTick();
+/// Fires in each frame that takes in input, and in every frame while a button is held.
+Observable<std::int64_t> WhileInput();
 
 /// Gives `value` and completes, during the subscription.
 template <class T = Unit>

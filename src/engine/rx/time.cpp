@@ -75,4 +75,9 @@ void PassPaused(double elapsed) {
     clocks->real += elapsed;
 }
 
+void PassStill(double elapsed) {
+    clocks->now += elapsed * clocks->scale;
+    clocks->real += elapsed;
+}
+
 }  // namespace quoits::Time

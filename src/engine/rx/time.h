@@ -33,5 +33,7 @@ inline bool Reached(double now, double due) {
 void BeginFrame(double elapsed);
 /// For the engine: lets real time pass while the application is paused.
 void PassPaused(double elapsed);
+/// For the engine: lets game and real time pass with no frame, while nothing in the game moves.
+void PassStill(double elapsed);
 
 }  // namespace quoits::Time

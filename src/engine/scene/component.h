@@ -84,7 +84,11 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first `OnFrame`.
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
+    /// Only components that have this step are stepped.
+    virtual void OnFrame() { _stepsFrames = false; }
+    /// Whether the next `OnFrame` may change anything by itself, without input or a timer. When nothing in
+    /// the game does, the main loop sleeps.
+    virtual bool WantsFrames() const { return true; }
     virtual void OnDisable() {}
     /// Once, whether or not it ever woke. References to it are still good.
     virtual void OnDestroy() {}
@@ -107,6 +111,7 @@ private:
     bool _woken = false;
     bool _running = false;
     bool _begun = false;
+    bool _stepsFrames = true;
     CompositeDisposable _owned;
     CompositeDisposable _untilDisabled;
     std::vector<DelayedCall> _delayedCalls;

@@ -1,5 +1,7 @@
 #include "engine/scene/life_cycle.h"
 
+#include <algorithm>
+
 #include "engine/base/static.h"
 #include "engine/scene/scene_tree.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 struct Lists {
     std::vector<Ref<Component>> woken;
+    /// Of those woken, in the same order, the ones yet to begin, and the ones that may have a frame step.
+    std::vector<Ref<Component>> beginning;
+    std::vector<Ref<Component>> stepping;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::unique_ptr<SceneObject>> destroyed;
 };
@@ -16,12 +21,16 @@ Static<Lists> lists;
 
 /// By index, because a step may wake more components; those are served too.
 template <class Step>
-void ForEachRunning(const Step& step) {
-    const std::vector<Ref<Component>>& woken = lists->woken;
-    for (std::size_t i = 0; i < woken.size(); ++i) {
-        Component* component = woken[i].Get();
+void ForEachRunning(const std::vector<Ref<Component>>& components, const Step& step) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].Get();
         if (component != nullptr && component->IsRunning()) Guard([&] { step(*component); });
     }
+}
+
+template <class Step>
+void ForEachRunning(const Step& step) {
+    ForEachRunning(lists->woken, step);
 }
 
 template <class T>
@@ -68,16 +77,30 @@ void LifeCycle::Wake(Component& component) {
 void LifeCycle::WakeNow(Component& component) {
     if (std::exchange(component._woken, true)) return;
     lists->woken.emplace_back(&component);
+    lists->beginning.emplace_back(&component);
+    lists->stepping.emplace_back(&component);
     Guard([&] { component.OnWake(); });
 }
 
 void LifeCycle::StepFrame() {
-    ForEachRunning([](Component& component) {
+    ForEachRunning(lists->beginning, [](Component& component) {
         if (!std::exchange(component._begun, true)) component.OnFirstFrame();
     });
-    ForEachRunning([](Component& component) {
+    std::erase_if(lists->beginning,
+                  [](const Ref<Component>& component) { return !component || component->_begun; });
+    ForEachRunning(lists->stepping, [](Component& component) {
         if (component._begun) component.OnFrame();
     });
+    std::erase_if(lists->stepping,
+                  [](const Ref<Component>& component) { return !component || !component->_stepsFrames; });
+}
+
+bool LifeCycle::WantsFrame() {
+    const auto running = [](const Ref<Component>& component) { return component && component->IsRunning(); };
+    return std::ranges::any_of(lists->beginning, running) ||
+           std::ranges::any_of(lists->stepping, [&](const Ref<Component>& component) {
+               return running(component) && component->WantsFrames();
+           });
 }
 
 void LifeCycle::Focus(bool hasFocus) {
@@ -124,6 +147,8 @@ void LifeCycle::EndFrame() {
     if (lists->destroyed.empty()) return;
     lists->destroyed.clear();
     std::erase(lists->woken, nullptr);
+    std::erase(lists->beginning, nullptr);
+    std::erase(lists->stepping, nullptr);
 }
 
 }  // namespace quoits

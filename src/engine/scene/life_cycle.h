@@ -15,6 +15,8 @@ public:
 
     /// First-frame steps, then per-frame steps, each in the order of waking.
     static void StepFrame();
+    /// Whether a component is yet to begin, or its frame step wants the next frame.
+    static bool WantsFrame();
     static void Focus(bool hasFocus);
     static void Pause(bool paused);
     static void Quit();

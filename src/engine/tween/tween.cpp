@@ -186,6 +186,10 @@ bool IsTweening(const Referent& target) {
     });
 }
 
+bool IsAnyRunning() {
+    return !tweens->empty();
+}
+
 void Step() {
     if (!tweens->empty()) Activity::Note();
     ForEachTween(Advance);

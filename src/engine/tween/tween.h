@@ -155,6 +155,8 @@ Tween Fill(Image& target, float to, float duration);
 void Kill(const Referent& target);
 bool IsTweening(const Referent& target);
 
+/// For the engine: whether any tween has yet to end.
+bool IsAnyRunning();
 /// For the engine: advances every tween by this frame's time. One that a callback starts waits for the next.
 void Step();
 

@@ -93,6 +93,15 @@ void ScrollView::Advance(float seconds) {
     Announce();
 }
 
+bool ScrollView::IsSettled() const {
+    if (!content || !ContentSpace().toWorld.IsInvertible()) return true;
+    if (_drag || _velocity != Vec2()) return false;
+    // Only an elastic view springs back by itself.
+    if (movement != ScrollMovement::Elastic) return true;
+    const Vec2 position = content->AnchoredPosition();
+    return glm::all(glm::lessThanEqual(glm::abs(HeldTo(Range(), position) - position), Vec2(kLeastLength)));
+}
+
 void ScrollView::OnDisable() {
     _drag.reset();
     StopMovement();

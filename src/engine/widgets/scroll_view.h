@@ -50,6 +50,8 @@ public:
 
     /// For the engine: coasts, springs back and announces.
     void Advance(float seconds);
+    /// Whether `Advance` has nothing to do until the view is touched or moved.
+    bool IsSettled() const;
 
 private:
     struct Drag {

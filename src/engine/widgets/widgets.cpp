@@ -115,4 +115,11 @@ void Widgets::LayOut(float seconds) {
     StepEach<GuiPanel>([](GuiPanel& panel) { panel.Refresh(); });
 }
 
+bool Widgets::IsSettled() {
+    bool settled = true;
+    Roster<ScrollView>::ForEachRunning(
+        [&](const ScrollView& view) { settled = settled && view.IsSettled(); });
+    return settled;
+}
+
 }  // namespace quoits

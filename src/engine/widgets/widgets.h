@@ -40,6 +40,8 @@ void RoutePointer();
 void CancelPress();
 /// For the engine: runs layouts, scroll views and debug panels. `seconds` are real ones.
 void LayOut(float seconds);
+/// Whether no view scrolls by itself.
+bool IsSettled();
 
 }  // namespace Widgets
 

@@ -88,6 +88,7 @@ public:
 
 private:
     void OnFrame() override;
+    bool WantsFrames() const override { return testRotate || testFilling; }
 };
 
 /// Keeps a sprite at a fixed distance from the drawing order of the whole that it is a part of.

@@ -35,6 +35,23 @@ std::unique_ptr<DisplayTexture> HeadlessDisplay::CreateTexture(Vec2Int size, Tex
     return OffscreenPainter().CreateTexture(size, filter);
 }
 
+Bitmap HeadlessDisplay::KeptFrame() const {
+    if (!_kept) throw Error("no frame has been kept");
+    return OffscreenPainter().ReadKept();
+}
+
+Bitmap HeadlessDisplay::WholeFrame() const {
+    if (!_kept) throw Error("no frame has been kept");
+    return OffscreenPainter().Capture(*_kept, _size);
+}
+
+void HeadlessDisplay::Present(const Mesh& mesh) {
+    if (!_keepsFrames) return;
+    OffscreenPainter().Keep(mesh, _size);
+    _kept = mesh;
+    if (!mesh.regions.empty()) ++_framesByRegions;
+}
+
 Bitmap HeadlessDisplay::Capture(const Mesh& mesh) {
     return OffscreenPainter().Capture(mesh, _size);
 }

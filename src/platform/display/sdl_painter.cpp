@@ -20,6 +20,12 @@ private:
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
 };
 
+SDL_Rect ToSdl(const Rect& area) {
+    const Vec2Int low(area.min);
+    const Vec2Int size = Vec2Int(area.max) - low;
+    return {low.x, low.y, size.x, size.y};
+}
+
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
         case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
@@ -30,6 +36,53 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 }
 
 }  // namespace
+
+/// Mesa's GLX can show a rectangle of what was drawn without swapping the buffers, which thus keep the frame.
+struct SdlPainter::CopyToWindow {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using ExtensionsOf = const char* (*)(void* display, int screen);
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                   int height);
+
+    /// None unless the renderer draws with GLX, on a screen that has the extension.
+    static std::unique_ptr<CopyToWindow> Find(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+            return nullptr;
+        auto copy = std::make_unique<CopyToWindow>(CopyToWindow{
+            .currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay")),
+            .currentDrawable =
+                reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable")),
+            .copySubBuffer = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"))});
+        const auto extensionsOf =
+            reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        if (!copy->currentDisplay || !copy->currentDrawable || !copy->copySubBuffer || !extensionsOf)
+            return nullptr;
+        // SDL's context is current: the game draws in one window only, and with EGL there is no GLX context.
+        void* display = copy->currentDisplay();
+        if (display == nullptr || copy->currentDrawable() == 0) return nullptr;
+        const char* extensions = extensionsOf(display, 0);
+        if (extensions == nullptr) return nullptr;
+        for (std::string_view rest = extensions; !rest.empty();) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            if (rest.substr(0, end) == "GLX_MESA_copy_sub_buffer") return copy;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return nullptr;
+    }
+
+    /// `area` has y down, as in a mesh; GLX counts from the bottom.
+    void Show(Vec2Int windowSize, const Rect& area) const {
+        const SDL_Rect rect = ToSdl(area);
+        copySubBuffer(currentDisplay(), currentDrawable(), rect.x, windowSize.y - rect.y - rect.h, rect.w,
+                      rect.h);
+    }
+
+    CurrentDisplay currentDisplay = nullptr;
+    CurrentDrawable currentDrawable = nullptr;
+    CopySubBuffer copySubBuffer = nullptr;
+};
 
 SdlVideo::SdlVideo(const char* driver) {
     if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -61,19 +114,82 @@ std::unique_ptr<DisplayTexture> SdlPainter::CreateTexture(Vec2Int size, TextureF
     return texture;
 }
 
+SdlPainter::~SdlPainter() = default;
+
 void SdlPainter::Present(const Mesh& mesh) {
-    Draw(mesh);
-    SDL_RenderPresent(_renderer.get());
+    if (!_copyToWindowChosen) {
+        _copyToWindow = CopyToWindow::Find(_renderer.get());
+        _copyToWindowChosen = true;
+    }
+    const Vec2Int size = OutputSize();
+    if (!_copyToWindow) {
+        Keep(mesh, size);
+        SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer.get(), _kept.get(), nullptr, nullptr);
+        SDL_RenderPresent(_renderer.get());
+        return;
+    }
+
+    if (_windowKeeps != Vec2Int(0) && size != _windowKeeps) {
+        // The driver learns the window's new size only when the buffers are swapped, and what they held
+        // is lost then: the frame is drawn for that, and again to be kept.
+        Draw(mesh);
+        SDL_RenderPresent(_renderer.get());
+    }
+    const bool whole = mesh.regions.empty() || size != _windowKeeps;
+    if (whole) {
+        Draw(mesh);
+    } else {
+        DrawRegions(mesh);
+    }
+    SDL_RenderFlush(_renderer.get());
+    if (whole) {
+        _copyToWindow->Show(size, {{0, 0}, Vec2(size)});
+    } else {
+        for (const Mesh::Region& region : mesh.regions) _copyToWindow->Show(size, region.area);
+    }
+    _windowKeeps = size;
+}
+
+void SdlPainter::Keep(const Mesh& mesh, Vec2Int size) {
+    const bool whole = mesh.regions.empty() || !_kept || size != _keptSize;
+    if (!_kept || size != _keptSize) {
+        _kept.reset(SdlChecked(
+            SDL_CreateTexture(_renderer.get(), kSdlPixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            "cannot make a texture to keep the frame in"));
+        SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
+        _keptSize = size;
+    }
+    SDL_SetRenderTarget(_renderer.get(), _kept.get());
+    if (whole) {
+        Draw(mesh);
+    } else {
+        DrawRegions(mesh);
+    }
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+}
+
+Bitmap SdlPainter::ReadKept() {
+    if (!_kept) throw Error("no frame has been kept");
+    SDL_SetRenderTarget(_renderer.get(), _kept.get());
+    Bitmap bitmap = Read(_keptSize);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    return bitmap;
 }
 
 Bitmap SdlPainter::Capture(const Mesh& mesh, Vec2Int size) {
-    Bitmap bitmap(size);
     const SdlTexture target(_renderer.get(), size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(_renderer.get(), target.Get());
     Draw(mesh);
+    Bitmap bitmap = Read(size);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    return bitmap;
+}
+
+Bitmap SdlPainter::Read(Vec2Int size) {
+    Bitmap bitmap(size);
     const int result = SDL_RenderReadPixels(_renderer.get(), nullptr, kSdlPixelFormat, bitmap.Pixels().data(),
                                             PitchOf(bitmap));
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
     if (result != 0) throw Error("cannot read the frame back: {}", SDL_GetError());
     return bitmap;
 }
@@ -82,9 +198,26 @@ void SdlPainter::Draw(const Mesh& mesh) {
     const Pixel background = Pixel::From(mesh.background);
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
+    DrawBatches(mesh, mesh.batches);
+}
 
+// Outside the clip rectangle nothing changes, and inside it each pixel becomes what drawing it whole gives.
+void SdlPainter::DrawRegions(const Mesh& mesh) {
+    const Pixel background = Pixel::From(mesh.background);
+    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    for (const Mesh::Region& region : mesh.regions) {
+        const SDL_Rect area = ToSdl(region.area);
+        SDL_RenderSetClipRect(_renderer.get(), &area);
+        SDL_RenderFillRect(_renderer.get(), &area);
+        DrawBatches(mesh, std::span(mesh.regionBatches).subspan(region.firstBatch, region.batchCount));
+    }
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void SdlPainter::DrawBatches(const Mesh& mesh, std::span<const Mesh::Batch> batches) {
     constexpr int kStride = sizeof(Mesh::Vertex);
-    for (const Mesh::Batch& batch : mesh.batches) {
+    for (const Mesh::Batch& batch : batches) {
         SDL_Texture* texture = static_cast<const SdlTexture*>(batch.texture)->Get();
         const Mesh::Vertex& first = At(mesh.vertices, batch.first);
         SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));

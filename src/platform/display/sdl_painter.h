@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ports/display.h"
 #include "platform/display/sdl_handles.h"
 
@@ -18,21 +20,44 @@ public:
 class SdlPainter {
 public:
     SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags);
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+    ~SdlPainter();
 
     SDL_Window* Window() const { return _window.get(); }
     /// In pixels, of which a high-density screen has more than the window's size says.
     Vec2Int OutputSize() const;
 
     std::unique_ptr<DisplayTexture> CreateTexture(Vec2Int size, TextureFilter filter);
+    /// Shows the frame in the window. Of a frame that has regions only they are drawn, on the frame before,
+    /// which is kept where the window is drawn or else in a texture.
     void Present(const Mesh& mesh);
-    /// `size` need not be the window's.
+    /// Draws the frame, or its regions, on the last one it drew into a texture that keeps them, and shows
+    /// nothing. `size` need not be the window's.
+    void Keep(const Mesh& mesh, Vec2Int size);
+    Bitmap ReadKept();
+    /// Draws the whole frame, and reads it back. `size` need not be the window's.
     Bitmap Capture(const Mesh& mesh, Vec2Int size);
 
 private:
+    struct CopyToWindow;
+
+    /// Reads what the renderer draws on now.
+    Bitmap Read(Vec2Int size);
     void Draw(const Mesh& mesh);
+    void DrawRegions(const Mesh& mesh);
+    void DrawBatches(const Mesh& mesh, std::span<const Mesh::Batch> batches);
 
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    /// Set where the window's own buffer keeps the frame, which is then copied to the screen a region at
+    /// a time.
+    std::unique_ptr<CopyToWindow> _copyToWindow;
+    bool _copyToWindowChosen = false;
+    /// The size of the frame kept in the window's buffer.
+    Vec2Int _windowKeeps;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _kept;
+    Vec2Int _keptSize;
 };
 
 }  // namespace quoits

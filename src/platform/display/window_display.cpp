@@ -1,5 +1,8 @@
 #include "platform/display/window_display.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/ports/input.h"
 #include "platform/display/sdl_painter.h"
 
@@ -60,7 +63,10 @@ void WindowDisplay::SetIcon(const Bitmap& icon) {
 }
 
 void WindowDisplay::WaitForEvent(double seconds) const {
-    SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+    const double milliseconds = std::ceil(seconds * 1000);
+    // SDL takes a negative time for no end.
+    SDL_WaitEventTimeout(
+        nullptr, milliseconds < std::numeric_limits<int>::max() ? static_cast<int>(milliseconds) : -1);
 }
 
 float WindowDisplay::DotsPerInch() const {

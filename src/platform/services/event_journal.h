@@ -22,6 +22,7 @@ public:
     void LogEvent(std::string_view name, const EventParameters& parameters) override;
 
     void Poll() override { _pending.Run(); }
+    bool IsBusy() const override { return !_pending.IsEmpty(); }
     void Reset() override { _pending.Clear(); }
 
 private:
@@ -42,6 +43,7 @@ public:
     void ActivateApp() override;
 
     void Poll() override { _pending.Run(); }
+    bool IsBusy() const override { return !_pending.IsEmpty(); }
     void Reset() override;
 
 private:

@@ -18,6 +18,7 @@ public:
     std::optional<AdFormat> Showing() const override { return _showing; }
 
     void Poll() override { _pending.Run(); }
+    bool IsBusy() const override { return !_pending.IsEmpty(); }
     void Reset() override;
 
 private:

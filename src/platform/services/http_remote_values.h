@@ -21,6 +21,7 @@ public:
     const RemoteValue* FindActive(std::string_view key) override;
 
     void Poll() override { _pending.Run(); }
+    bool IsBusy() const override { return !_pending.IsEmpty(); }
     void Reset() override;
 
 private:

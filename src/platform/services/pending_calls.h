@@ -20,6 +20,8 @@ public:
 
     void Clear() { _calls.clear(); }
 
+    bool IsEmpty() const { return _calls.empty(); }
+
 private:
     std::vector<std::function<void()>> _calls;
 };

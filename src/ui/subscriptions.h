@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/panel_popup.h"
-#include "economy/reward_view.h"
+#include "ui/panel_popup.h"
+#include "ui/reward_view.h"
 
 namespace quoits {
 

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "data/level_loader.h"
 #include "data/player_data_controller.h"
 #include "game_support/kernel_test.h"
-#include "gameplay/campaign/level_loader.h"
 
 namespace quoits {
 namespace {

@@ -1,4 +1,4 @@
-#include "debug/ui_debug_log.h"
+#include "foundation/ui_debug_log.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "economy/reward_view.h"
+#include "ui/reward_view.h"
 
 #include "data/database_loader.h"
 #include "data/player_data_controller.h"

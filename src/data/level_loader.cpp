@@ -1,4 +1,4 @@
-#include "gameplay/campaign/level_loader.h"
+#include "data/level_loader.h"
 
 #include <array>
 

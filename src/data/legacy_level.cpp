@@ -1,4 +1,4 @@
-#include "gameplay/campaign/legacy_level.h"
+#include "data/legacy_level.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "economy/subscriptions.h"
+#include "ui/subscriptions.h"
 
 #include "animation/rx_animator.h"
 #include "core/pools.h"

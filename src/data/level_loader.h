@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/legacy_level.h"
 #include "data/level_progress.h"
 #include "engine/ports/assets.h"
 #include "engine/scene/component.h"
-#include "gameplay/campaign/legacy_level.h"
 
 namespace quoits {
 

@@ -1,4 +1,4 @@
-#include "debug/fps_display.h"
+#include "foundation/fps_display.h"
 
 #include "engine/ports/display.h"
 #include "engine/reflect/describe.h"

@@ -1,0 +1,94 @@
+#include "game_support/game_test.h"
+#include "platform/display/headless_display.h"
+
+namespace quoits {
+namespace {
+
+/// A window draws only where a frame differs from the one before. Whatever is in play, what it then shows
+/// must be the frame drawn whole, to the pixel.
+class DrawingByRegionsTest : public GameTest {
+protected:
+    void LaunchKeepingFrames(int level) {
+        LaunchAt(level);
+        TheDisplay().KeepFrames();
+        PlayFrames(1);
+    }
+
+    void PlayFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frames();
+            ExpectKeptAsWhole();
+        }
+    }
+
+    template <class Done>
+    void PlayUntil(const Done& done) {
+        constexpr int kMostFrames = 500;
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, kMostFrames);
+            PlayFrames(1);
+        }
+    }
+
+    void PlayMove(int from, int to) {
+        for (const int tower : {from, to}) {
+            PressAt(At(State().towerRects, tower).Center());
+            ExpectKeptAsWhole();
+            ReleaseAt(At(State().towerRects, tower).Center());
+            ExpectKeptAsWhole();
+        }
+        PlayUntil([] { return !State().busy; });
+    }
+
+    void PlayTap(std::string_view name) {
+        Tap(name);
+        ExpectKeptAsWhole();
+    }
+
+    void ExpectKeptAsWhole() {
+        ++_frame;
+        const Bitmap kept = TheDisplay().KeptFrame();
+        const Bitmap whole = TheDisplay().WholeFrame();
+        ASSERT_EQ(kept.Size(), whole.Size());
+        const std::span<const Pixel> shown = kept.Pixels();
+        const auto [differs, _] = std::ranges::mismatch(shown, whole.Pixels());
+        if (differs == shown.end()) return;
+        const auto at = static_cast<int>(differs - shown.begin());
+        FAIL() << "in frame " << _frame << ", first at " << at % whole.Size().x << ", "
+               << at / whole.Size().x;
+    }
+
+    int _frame = 0;
+};
+
+TEST_F(DrawingByRegionsTest, TheMovingBoardAndThePopupsLookAsThoughDrawnWhole) {
+    LaunchKeepingFrames(12);
+    const int before = TheDisplay().FramesDrawnByRegions();
+    // Its last two towers are empty: three rings go to the one and on to the other, and two stay behind.
+    ASSERT_EQ(
+        State().towers,
+        (Towers{
+            {1, 10, 6, 3}, {2, 2, 5, 2}, {10, 3, 10, 5}, {1, 6, 1, 10}, {3, 6, 6, 5}, {1, 3, 2, 5}, {}, {}}));
+    PlayMove(4, 6);
+    PlayMove(6, 7);
+    PlayMove(4, 6);
+    EXPECT_GT(TheDisplay().FramesDrawnByRegions() - before, 20);
+
+    PlayTap("btn_Pause");
+    PlayUntil([] { return State().popup.has_value(); });
+    PlayFrames(25);
+    PlayTap("btn_Resume");
+    PlayFrames(25);
+}
+
+TEST_F(DrawingByRegionsTest, TheWinLooksAsThoughDrawnWhole) {
+    LaunchKeepingFrames(0);
+    PlayMove(0, 1);
+    PlayUntil([] { return State().popup == "WinPopup"; });
+    PlayFrames(35);
+    PlayTap("btn_NextGame");
+    PlayFrames(35);
+}
+
+}  // namespace
+}  // namespace quoits
