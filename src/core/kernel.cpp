@@ -31,17 +31,6 @@ std::optional<std::chrono::local_days> ParseDay(const std::string& text) {
     return std::nullopt;
 }
 
-void StoreServerDate(const HttpResponse& response) {
-    if (!response.Succeeded()) {
-        Log::Exception(Error(response.error));
-        Log::Error("{}", response.error);
-    } else if (const auto day = ParseDay(response.body)) {
-        const int stamp = MyArrayExtensions::ToEpoch(*day);
-        PlayerDataController::SetLastLoggedEpochDate(stamp);
-        Log::Info("Server Time{}", stamp);
-    }
-}
-
 }  // namespace
 
 QUOITS_TYPE(GameKernel, Component, pause, hintEnable, nHint, nUndo, currentTutorialStep);
@@ -103,6 +92,17 @@ void BaseKernel::OnNewDay() {
 
 void BaseKernel::OnTick() {
     PlayerDataController::CheckSave();
+}
+
+void BaseKernel::StoreServerDate(const HttpResponse& response) {
+    if (!response.Succeeded()) {
+        Log::Exception(Error(response.error));
+        Log::Error("{}", response.error);
+    } else if (const auto day = ParseDay(response.body)) {
+        const int stamp = MyArrayExtensions::ToEpoch(*day);
+        PlayerDataController::SetLastLoggedEpochDate(stamp);
+        Log::Info("Server Time{}", stamp);
+    }
 }
 
 void BaseKernel::LoadCurrentServerEpochData() const {

@@ -16,6 +16,7 @@
 namespace quoits {
 
 class AdsManager;
+struct HttpResponse;
 struct WaveMatrix;
 
 /// The state of play that views bind to, by these field names.
@@ -54,6 +55,9 @@ public:
 
     /// Answers a GET with today's date. When it is empty nothing is asked.
     std::string TimeScriptURL;
+
+    /// Keeps the day that the answer to that request gives; an error, or a text without a day, keeps nothing.
+    static void StoreServerDate(const HttpResponse& response);
 
 protected:
     void Register() override;

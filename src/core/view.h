@@ -9,7 +9,7 @@ namespace quoits {
 class ReactivePlayerData;
 class ReactivePlayerDailyData;
 class ReactiveSessionData;
-class ReactiveWaveSessionData;
+struct ReactiveWaveSessionData;
 struct MyGameSettings;
 
 /// The base of nearly everything on screen. A view may wake before the kernel exists, so it sets itself up

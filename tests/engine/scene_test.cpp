@@ -144,6 +144,13 @@ TEST_F(SceneTest, FaultNamesTheFileTheObjectAndTheField) {
                     AllOf(HasSubstr("scenes/Test.json"), HasSubstr("'Shed'"), HasSubstr(message)));
         EXPECT_FALSE(Scenes::IsLoaded("Test"));
     }
+
+    // A key that a template gives is blamed on that template, not on the one that it includes.
+    AddAsset("templates/step.json", R"({"name": "Step"})");
+    AddAsset("templates/porch.json", R"({"name": "Porch", "template": "templates/step", "colour": 1})");
+    EXPECT_THAT(ErrorOf([&] { LoadScene(R"([{"name": "Shed", "template": "templates/porch"}])"); }),
+                AllOf(HasSubstr("scenes/Test.json"), HasSubstr("templates/porch.json: object 'Porch'"),
+                      HasSubstr("has no \"colour\""), testing::Not(HasSubstr("step"))));
 }
 
 TEST_F(SceneTest, LifeCycleRunsDepthFirstAndFollowsTheSwitches) {

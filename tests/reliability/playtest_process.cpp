@@ -1,8 +1,10 @@
 #include "reliability/playtest_process.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +22,7 @@ constexpr int kPatienceMilliseconds = 60'000;
 
 }  // namespace
 
-PlaytestProcess::PlaytestProcess(std::vector<std::string> arguments) {
+PlaytestProcess::PlaytestProcess(std::vector<std::string> arguments, const std::string& logFile) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw Error("no socket");
     _socket.emplace(ends[0]);
@@ -35,15 +37,29 @@ PlaytestProcess::PlaytestProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, farEnd.Get(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, farEnd.Get(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     const int failure = posix_spawn(&_id, program.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (failure != 0) throw Error("cannot start {}", program);
 }
 
 PlaytestProcess::~PlaytestProcess() {
+    if (_hasEnded) return;
     kill(_id, SIGKILL);
     waitpid(_id, nullptr, 0);
+}
+
+int PlaytestProcess::Quit() {
+    _socket.reset();
+    int status = 0;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMilliseconds);
+    while (waitpid(_id, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > patience) kill(_id, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    _hasEnded = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void PlaytestProcess::Send(std::string_view command) const {

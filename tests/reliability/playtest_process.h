@@ -11,12 +11,20 @@
 
 namespace quoits {
 
-/// The playtest program that stands beside the tests, running as a process of its own. Its end is always a
-/// SIGKILL, at the moment that this is destroyed.
+/// The playtest program that stands beside the tests, running as a process of its own. Unless it has quit,
+/// its end is a SIGKILL, at the moment that this is destroyed.
 class PlaytestProcess {
 public:
-    explicit PlaytestProcess(std::vector<std::string> arguments);
+    /// Its log goes to `logFile`, and is dropped without one.
+    explicit PlaytestProcess(std::vector<std::string> arguments, const std::string& logFile = "/dev/null");
     ~PlaytestProcess();
+
+    PlaytestProcess(const PlaytestProcess&) = delete;
+    PlaytestProcess& operator=(const PlaytestProcess&) = delete;
+
+    /// Ends its input, as at the end of a script, and waits for it to close. Gives its exit status, or -1
+    /// when a signal ended it.
+    int Quit();
 
     /// Returns at once.
     void Send(std::string_view command) const;
@@ -25,6 +33,7 @@ public:
 
 private:
     pid_t _id = 0;
+    bool _hasEnded = false;
     /// The other end is its standard input and output.
     std::optional<FileDescriptor> _socket;
     std::string _received;

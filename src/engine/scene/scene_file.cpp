@@ -57,6 +57,10 @@ private:
         Within(fmt::format("object '{}'", object.value("name", "")), [&] {
             if (object.contains("template")) base = Include(object["template"].get<std::string>(), depth);
             for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+                // Here, while the file that says it is known.
+                if (key != "template" && std::ranges::find(kObjectKeys, key) == kObjectKeys.end()) {
+                    throw FormatError("an object has no \"{}\"", key);
+                }
                 if (key == "children") {
                     OverlayChildren(base[key], value, depth);
                 } else if (key != "template") {
@@ -73,7 +77,7 @@ private:
         const auto inherited = static_cast<std::ptrdiff_t>(base.size());
         for (const Json& child : children) {
             const auto match = std::find_if(base.begin(), base.begin() + inherited, [&](const Json& other) {
-                return child.contains("name") && other.value("name", "") == child["name"];
+                return child.contains("name") && Json(other.value("name", "")) == child["name"];
             });
             if (match != base.begin() + inherited) {
                 Overlay(*match, child, depth);

@@ -28,13 +28,27 @@ Bitmap ToBitmap(SDL_Surface* decoded, std::string_view failure) {
     return bitmap;
 }
 
-/// The longer of the sides that a PNG's header announces.
+/// The longer of the sides that a PNG's header announces. Raises an error unless every chunk up to the last
+/// lies whole within `bytes`: SDL_image does not tell libpng where its input ends, and libpng then reads on
+/// past the end for ever.
 std::uint32_t LongerPngSide(std::string_view bytes) {
     constexpr std::string_view kStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    constexpr std::size_t kSignature = 8;
+    // Its length, its type and, after its data, its checksum.
+    constexpr std::size_t kChunkFrame = 12;
     if (!bytes.starts_with(kStart)) throw FormatError("the picture is not a PNG");
-    const SdlStream sides = StreamOver(bytes.substr(kStart.size()));
-    const std::uint32_t width = SDL_ReadBE32(sides.get());
-    return std::max(width, SDL_ReadBE32(sides.get()));
+    const auto word = [bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+        return value;
+    };
+    for (std::size_t at = kSignature;; at += kChunkFrame + word(at)) {
+        if (bytes.size() - at < kChunkFrame || word(at) > bytes.size() - at - kChunkFrame) {
+            throw FormatError("the PNG is cut short");
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") break;
+    }
+    return std::max(word(kStart.size()), word(kStart.size() + 4));
 }
 
 /// The part of `line` that has ink, with a clear pixel all round. `pen` is counted from its top left.

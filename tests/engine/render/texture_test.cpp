@@ -52,8 +52,12 @@ TEST_F(TextureTest, MisuseRaises) {
 
 TEST_F(TextureTest, ADownloadThatIsNoSoundPngOfModestSizeIsRefused) {
     const std::string png = Texture({8, 8}, kRed).ToPng();
-    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 16),
-                                     png.substr(0, 45), Texture({Texture::kMaxPngSide + 1, 1}).ToPng()}) {
+    // After the signature and the header, a chunk that claims more than follows: libpng would read on for
+    // ever.
+    const std::string overlong = png.substr(0, 33) + std::string("\0\0\0\x78tRNS\x9C\x63\x60", 11);
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), png.substr(0, 16), png.substr(0, 45), overlong,
+          png.substr(0, png.size() - 12), Texture({Texture::kMaxPngSide + 1, 1}).ToPng()}) {
         EXPECT_THROW(Texture::FromPng(bytes), FormatError) << bytes.size();
     }
 }
