@@ -46,6 +46,7 @@ struct Request {
     std::uint64_t id = 0;
     std::string address;
     HttpLimits limits;
+    Network::Preparation prepare;
 };
 
 struct Answer {
@@ -94,7 +95,9 @@ public:
         long status = 0;
         Curl().curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) _body.clear();
-        return {_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
+        Answer answer{_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
+        Prepare(answer.response, _request.prepare);
+        return answer;
     }
 
 private:
@@ -123,6 +126,7 @@ private:
 }  // namespace
 
 /// Drives the transfers on a thread: even curl's non-blocking calls stop to load certificates and do sums.
+/// Each answer is prepared there too, before it is kept.
 class CurlNetwork::Worker {
 public:
     Worker() {
@@ -214,11 +218,11 @@ CurlNetwork::CurlNetwork(HttpLimits limits) : _limits(limits) {}
 
 CurlNetwork::~CurlNetwork() = default;
 
-void CurlNetwork::Get(std::string address, Callback onDone) {
+void CurlNetwork::Send(std::string address, Preparation prepare, Callback onDone) {
     if (!_worker) _worker = std::make_unique<Worker>();
     const std::uint64_t id = _nextId++;
     _callbacks[id] = std::move(onDone);
-    _worker->Send({id, std::move(address), _limits});
+    _worker->Send({id, std::move(address), _limits, std::move(prepare)});
 }
 
 void CurlNetwork::WaitForAnswers() {
@@ -230,7 +234,7 @@ void CurlNetwork::Poll() {
     std::vector<Answer> answers = _worker->TakeAnswers();
     // In the order asked rather than answered, so that a run that waits for its answers repeats exactly.
     std::ranges::sort(answers, {}, &Answer::id);
-    for (const Answer& answer : answers) {
+    for (Answer& answer : answers) {
         const auto callback = _callbacks.extract(answer.id);
         if (callback) Guard([&] { callback.mapped()(answer.response); });
     }

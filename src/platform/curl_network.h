@@ -26,7 +26,6 @@ public:
     /// Holds for later requests.
     void SetLimits(HttpLimits limits) { _limits = limits; }
 
-    void Get(std::string address, Callback onDone) override;
     bool HasRequestInFlight() const override { return !_callbacks.empty(); }
     void WaitForAnswers() override;
 
@@ -38,6 +37,8 @@ public:
 
 private:
     class Worker;
+
+    void Send(std::string address, Preparation prepare, Callback onDone) override;
 
     HttpLimits _limits;
     std::unique_ptr<Worker> _worker;

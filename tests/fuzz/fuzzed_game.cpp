@@ -39,13 +39,14 @@ std::optional<std::string> OverlayAssets::TryRead(std::string_view path) const {
     return _shipped.TryRead(path);
 }
 
-void CannedNetwork::Get(std::string address, Callback onDone) {
+void CannedNetwork::Send(std::string address, Preparation prepare, Callback onDone) {
     const auto served = _served.find(address);
     HttpResponse response = served != _served.end() ? served->second
                             : _elsewhere            ? *_elsewhere
                                          : HttpResponse{.error = "nothing is served at " + address};
+    Prepare(response, prepare);
     ++_inFlight;
-    _answers.Post([this, response = std::move(response), onDone = std::move(onDone)] {
+    _answers.Post([this, response = std::move(response), onDone = std::move(onDone)]() mutable {
         --_inFlight;
         onDone(response);
     });

@@ -47,13 +47,14 @@ public:
     /// What every other address is answered with; by default an error.
     void ServeAnywhere(HttpResponse response) { _elsewhere = std::move(response); }
 
-    void Get(std::string address, Callback onDone) override;
     bool HasRequestInFlight() const override { return _inFlight > 0; }
     void WaitForAnswers() override {}
     void Poll() override;
     void Reset() override;
 
 private:
+    void Send(std::string address, Preparation prepare, Callback onDone) override;
+
     std::map<std::string, HttpResponse, std::less<>> _served;
     std::optional<HttpResponse> _elsewhere;
     PendingCalls _answers;

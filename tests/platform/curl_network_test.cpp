@@ -1,7 +1,10 @@
 #include "platform/curl_network.h"
 
+#include <any>
 #include <thread>
+#include <utility>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
@@ -120,6 +123,35 @@ TEST_F(CurlNetworkTest, ACallbackMayAskAgainAndRaiseWithoutLosingOtherAnswers) {
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("from the callback")));
     Deliver();
     EXPECT_EQ(responses.size(), 2U);
+}
+
+TEST_F(CurlNetworkTest, AnAnswerIsPreparedOffTheMainThreadAndDeliveredFromPoll) {
+    server.Serve("/text", "some text");
+    server.Serve("/bad", "bad");
+    const auto prepare = [](const HttpResponse& response) -> std::any {
+        if (response.body == "bad") throw Error("unprepared");
+        return std::pair(std::this_thread::get_id(), response.body.size());
+    };
+    std::vector<std::string> delivered;
+    const auto keep = [&](HttpResponse& response) {
+        try {
+            const auto [thread, size] = response.TakePrepared<std::pair<std::thread::id, std::size_t>>();
+            EXPECT_NE(thread, std::this_thread::get_id());
+            delivered.push_back(fmt::format("{} {}", response.body, size));
+        } catch (const Error& error) {
+            delivered.push_back(error.what());
+        }
+    };
+    for (const char* path : {"/text", "/bad"}) network.Get(server.Address(path), prepare, keep);
+    network.Get(server.Address("/nowhere"), prepare, [&](HttpResponse& response) {
+        EXPECT_FALSE(response.prepared.has_value());
+        delivered.push_back(response.error);
+    });
+
+    network.WaitForAnswers();
+    EXPECT_TRUE(delivered.empty());
+    network.Poll();
+    EXPECT_THAT(delivered, ElementsAre("some text 9", "unprepared", HasSubstr("404")));
 }
 
 }  // namespace

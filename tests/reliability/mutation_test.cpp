@@ -52,10 +52,6 @@ const Target kTargets[] = {{"PlayerData.json"},        {"PlayerDailyData.json"},
 /// Keeps mutated addresses off the real network: it serves the remote values, and a tile sheet anywhere else.
 class CannedNetwork final : public Network {
 public:
-    void Get(std::string address, Callback onDone) override {
-        const HttpResponse response{200, address == kConfigAddress ? remoteValues : _sheet};
-        _answers.Post([response, onDone] { onDone(response); });
-    }
     bool HasRequestInFlight() const override { return false; }
     void WaitForAnswers() override {}
     void Poll() override { _answers.Run(); }
@@ -64,6 +60,12 @@ public:
     std::string remoteValues{kRemoteValues};
 
 private:
+    void Send(std::string address, Preparation prepare, Callback onDone) override {
+        HttpResponse response{200, address == kConfigAddress ? remoteValues : _sheet};
+        Prepare(response, prepare);
+        _answers.Post([response = std::move(response), onDone]() mutable { onDone(response); });
+    }
+
     std::string _sheet = TileSheet(20);
     PendingCalls _answers;
 };

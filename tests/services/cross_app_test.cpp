@@ -145,8 +145,9 @@ TEST_F(CrossAppTest, AListAtTheBodyLimitCostsAFrameNoMoreThanAShortOne) {
     const std::string tile = Tile("Skittles");
     StartFetching(std::vector((HttpLimits{}.maxBytes - 1024) / (tile.size() + 1), tile));
     Frames();
-    WaitForAnswers();
-    // Whatever the list holds, its reading stops at the third tile: a short list takes about a millisecond.
+    TheNetwork().WaitForAnswers();
+    // The first frame timed delivers the list, which was read where it arrived. Whatever the list holds, the
+    // promotion's reading stops at the third tile: a short list takes about a millisecond.
     EXPECT_LT(SlowestFrame(20), std::chrono::milliseconds(100));
     EXPECT_EQ(SizeOf(ShownTiles()), 3);
     EXPECT_EQ(SizeOf(server.Requests()), 4);

@@ -67,9 +67,11 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongKindReadsAsTheDefault) {
 }
 
 TEST_F(RemoteConfigTest, TheLastValuesServeUntilAFetchSucceedsAgain) {
-    StartServing(R"({"interstitial_time_gap": 5})");
+    constexpr std::string_view kServed = R"({"interstitial_time_gap": 5})";
+    StartServing(kServed);
     EXPECT_TRUE(*AnalyticsController::RemoteReady);
     EXPECT_THAT(server.Requests(), testing::ElementsAre("/config"));
+    EXPECT_EQ(TheDisk().Content("remote_values.json"), kServed);
 
     StartFetching(server.RefusingAddress());
     EXPECT_EQ(Gap(), 5);
@@ -78,6 +80,8 @@ TEST_F(RemoteConfigTest, TheLastValuesServeUntilAFetchSucceedsAgain) {
         EXPECT_EQ(Gap(), 5) << body;
         EXPECT_FALSE(*AnalyticsController::RemoteReady);
         EXPECT_EQ(EventsOn(TheDisk()).back(), "analytics app_loading");
+        EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("no remote values: "))) << body;
+        EXPECT_EQ(TheDisk().Content("remote_values.json"), kServed);
     }
 
     StartFetching("");

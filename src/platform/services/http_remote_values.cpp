@@ -1,5 +1,7 @@
 #include "platform/services/http_remote_values.h"
 
+#include <any>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
@@ -31,6 +33,11 @@ RemoteValueMap ParseValues(std::string_view text) {
     return values;
 }
 
+/// Done where the answer arrives, off the main thread: a body at the size limit takes a quarter of a second.
+std::any ParseBody(const HttpResponse& response) {
+    return ParseValues(response.body);
+}
+
 RemoteValueMap ReadStoredValues() {
     const StoredFile file = Use<Storage>().Read(HttpRemoteValues::kFileName);
     try {
@@ -44,22 +51,26 @@ RemoteValueMap ReadStoredValues() {
 }  // namespace
 
 void HttpRemoteValues::Fetch(std::function<void(Outcome)> onDone) {
-    const auto answer = [this, onDone = std::move(onDone)](const HttpResponse& response) {
+    const auto answer = [this, onDone = std::move(onDone)](HttpResponse& response) {
         onDone(Receive(response));
     };
     _lastFetch.status = Status::Pending;
     if (const std::string address = ServiceSettings::Load().remoteConfigUrl; address.empty()) {
-        _pending.Post([answer] { answer({.body = "{}"}); });
+        _pending.Post([answer] {
+            HttpResponse response{.body = "{}"};
+            Prepare(response, ParseBody);
+            answer(response);
+        });
     } else {
-        Use<Network>().Get(address, answer);
+        Use<Network>().Get(address, ParseBody, answer);
     }
 }
 
-RemoteValues::Outcome HttpRemoteValues::Receive(const HttpResponse& response) {
+RemoteValues::Outcome HttpRemoteValues::Receive(HttpResponse& response) {
     try {
         if (!response.Succeeded()) throw Error(response.error);
-        RemoteValueMap values = ParseValues(response.body);
-        _fetched = {response.body, std::move(values)};
+        RemoteValueMap values = response.TakePrepared<RemoteValueMap>();
+        _fetched = {std::move(response.body), std::move(values)};
         _lastFetch = {.status = Status::Success, .fetchTime = Use<Clock>().Now()};
         return Outcome::Completed;
     } catch (const Error& error) {

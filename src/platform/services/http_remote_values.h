@@ -30,7 +30,7 @@ private:
         RemoteValueMap values;
     };
 
-    Outcome Receive(const HttpResponse& response);
+    Outcome Receive(HttpResponse& response);
 
     PendingCalls _pending;
     FetchInfo _lastFetch;
