@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/transform.h"
 
 namespace quoits {
 namespace {
@@ -32,6 +33,7 @@ void Drawing::Collect(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     list.background = camera ? camera->backgroundColor : kBlack;
     const Affine worldToScreen = Camera::MainView();
+    const Transform::SameWhile drawing;
     Roster<Drawable>::ForEachRunning([&](Drawable& drawable) {
         list.SetOrder({drawable.sortingLayer, drawable.sortingOrder});
         Guard([&] { drawable.Draw(list, worldToScreen); });

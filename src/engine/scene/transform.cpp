@@ -1,8 +1,10 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
 #include <limits>
 
 #include "engine/base/error.h"
+#include "engine/base/static.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_tree.h"
@@ -21,6 +23,10 @@ Quat RotationOf(Ref<Transform> transform) {
 Vec2 Stretch(const Affine& map) {
     return {glm::length(map.x), glm::length(map.y)};
 }
+
+/// The `SameWhile` that lives, counted from 1; 0 while none does.
+Static<std::int64_t> stillness;
+Static<std::int64_t> stillnesses;
 
 }  // namespace
 
@@ -59,7 +65,28 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 Placement Transform::Place() const {
-    return PlaceWithin(ParentPlacement());
+    if (*stillness == 0) return PlaceWithin(ParentPlacement());
+    if (_placedIn != *stillness) {
+        _placed = PlaceWithin(ParentPlacement());
+        _placedIn = *stillness;
+    }
+#ifndef NDEBUG
+    // Whatever moves a transform while they are held still would be drawn where it was.
+    const Placement fresh = PlaceWithin(ParentPlacement());
+    if (std::memcmp(&fresh.toWorld, &_placed.toWorld, sizeof(Affine)) != 0 ||
+        std::memcmp(&fresh.rect, &_placed.rect, sizeof(Rect)) != 0)
+        throw Error("{} moved while transforms were held still", Object().Name());
+#endif
+    return _placed;
+}
+
+Transform::SameWhile::SameWhile() {
+    if (*stillness != 0) throw Error("transforms are held still already");
+    *stillness = ++*stillnesses;
+}
+
+Transform::SameWhile::~SameWhile() {
+    *stillness = 0;
 }
 
 Placement Transform::PlaceWithin(const Placement& parent) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
     void SetRotation(const Quat& rotation);
 
     Placement Place() const;
+    /// While one lives, nothing moves, so each transform is placed once: a drawing's place is its
+    /// ancestors' too. Not nested.
+    class SameWhile {
+    public:
+        SameWhile();
+        ~SameWhile();
+        SameWhile(const SameWhile&) = delete;
+        SameWhile& operator=(const SameWhile&) = delete;
+    };
     /// The same from the parent's placement: the cheap way for a walk down the tree.
     Placement PlaceWithin(const Placement& parent) const;
     Vec3 LocalToWorld(Vec3 point) const;
@@ -79,6 +89,9 @@ protected:
 
 private:
     PlacementDriver* _driver = nullptr;
+    /// Of the `SameWhile` in which it was last placed.
+    mutable std::int64_t _placedIn = 0;
+    mutable Placement _placed;
 
     static const bool kDescribed;
 };
