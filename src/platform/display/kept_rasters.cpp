@@ -137,16 +137,18 @@ std::optional<Bitmap> RasterEntry::Read(std::string_view bytes, std::string_view
     if (Get(bytes, kHeaderBytes - 8, 8) != ContentSum(document, size, pixels)) return std::nullopt;
 
     Bitmap bitmap({static_cast<int>(width), static_cast<int>(height)});
-    std::memcpy(bitmap.Pixels().data(), pixels.data(), pixels.size());
+    // An empty bitmap's pixels are at no address at all.
+    if (!pixels.empty()) std::memcpy(bitmap.Pixels().data(), pixels.data(), pixels.size());
     return bitmap;
 }
 
 KeptRasteriser::KeptRasteriser(const Rasteriser& maker, std::filesystem::path folder)
-    : _maker(maker), _folder(std::move(folder)), _thread([this] { Run(); }) {}
+    : _maker(maker), _folder(std::move(folder)) {}
 
 KeptRasteriser::~KeptRasteriser() {
     {
         const Lock lock(_mutex);
+        if (!_thread.joinable()) return;
         _stopping = true;
     }
     _signal.notify_all();
@@ -191,6 +193,7 @@ void KeptRasteriser::StopKeeping() {
         if (!_keeping) return;
         _keeping = false;
         _pruning = true;
+        StartWriting();
     }
     _signal.notify_all();
 }
@@ -204,11 +207,16 @@ void KeptRasteriser::Keep(std::string name, std::string content) const {
     {
         const Lock lock(_mutex);
         _waiting.emplace_back(std::move(name), std::move(content));
+        StartWriting();
     }
     _signal.notify_all();
 }
 
-void KeptRasteriser::Run() {
+void KeptRasteriser::StartWriting() const {
+    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+}
+
+void KeptRasteriser::Run() const {
     Lock lock(_mutex);
     while (true) {
         _signal.wait(lock, [this] { return _stopping || _pruning || !_waiting.empty(); });

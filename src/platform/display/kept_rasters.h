@@ -35,8 +35,8 @@ std::optional<Bitmap> Read(std::string_view bytes, std::string_view document);
 /// the next start shows them without rasterising. Each drawing is rasterised by `maker` when its file is
 /// missing, damaged or of another document, and the file is then written anew. All else goes to `maker`.
 ///
-/// The files are written on a thread of its own. One that cannot be written or read is no error: the
-/// drawing is rasterised as if nothing were kept.
+/// The files are written on a thread of its own, started by the first. One that cannot be written or read is
+/// no error: the drawing is rasterised as if nothing were kept.
 class KeptRasteriser final : public Rasteriser {
 public:
     /// `maker` must outlive this.
@@ -62,7 +62,9 @@ private:
     using Lock = std::unique_lock<std::mutex>;
 
     void Keep(std::string name, std::string content) const;
-    void Run();
+    /// With the lock held. A start whose rasters are all kept needs no thread to write them.
+    void StartWriting() const;
+    void Run() const;
     void Write(const std::string& name, const std::string& content) const;
     void RemoveUnused(const std::set<std::string>& used) const;
 
@@ -76,10 +78,10 @@ private:
     /// The files that this run has read or asked to write.
     mutable std::set<std::string> _used;
     bool _keeping = true;
-    bool _pruning = false;
+    mutable bool _pruning = false;
     mutable bool _writing = false;
     bool _stopping = false;
-    std::thread _thread;
+    mutable std::thread _thread;
 };
 
 }  // namespace quoits
