@@ -102,6 +102,8 @@ ReactivePlayerData ReactivePlayerData::Load() {
 
 void ReactivePlayerData::Validate() {
     EpochDate = VarnExtensions::GetEpochDate();
+    // No win gives a level more stars, or fewer than none; the level stays passed.
+    for (int& stars : LevelProgress.LevelStarList) stars = std::clamp(stars, 0, LevelProgress::kMaxStars);
     if (FreeEnergyTimeTick <= 0) ResetTimeTickEnergy();
 }
 

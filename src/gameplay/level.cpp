@@ -46,7 +46,9 @@ bool CanBeWon(const Level& state) {
     puzzle::Towers towers;
     std::ranges::transform(state.inputs, std::back_inserter(towers), RingsOf);
     try {
-        return puzzle::Solve(puzzle::Board(towers), kMostBoards).has_value();
+        const puzzle::Board board(towers);
+        // A colour with other than four rings can never fill its tower, however long the search.
+        return board.IsValid() && puzzle::Solve(board, kMostBoards).has_value();
     } catch (const ArgumentError&) {
         return false;
     }

@@ -35,9 +35,10 @@ std::vector<int> AllRings(const Level& state) {
     return rings;
 }
 
-bool EachColorFillsTowers(const std::vector<int>& rings) {
-    return std::ranges::all_of(
-        rings, [&](int color) { return std::ranges::count(rings, color) % kTowerHeight == 0; });
+/// As on every board that the game deals: four rings of each colour, for one tower each.
+bool EachColorHasATowerful(const std::vector<int>& rings) {
+    return std::ranges::all_of(rings,
+                               [&](int color) { return std::ranges::count(rings, color) == kTowerHeight; });
 }
 
 /// Whether the start can be won with the towers it has been given.
@@ -133,7 +134,7 @@ void SortingGameBoard::RequirePlayable(const GameData& game) const {
 void SortingGameBoard::RequireUndamaged(const GameData& game) const {
     const std::vector<int> rings = AllRings(game.startState);
     if (!controller->IsStartOfCurrentLevel(game.startState)) {
-        if (!EachColorFillsTowers(rings)) throw FormatError("a colour cannot fill whole towers");
+        if (!EachColorHasATowerful(rings)) throw FormatError("a colour has other than four rings");
         if (!StartCanBeWon(game)) throw FormatError("its start cannot be won");
     }
     for (const Level& state : game.states) {

@@ -1,5 +1,6 @@
 #include "platform/sound_mix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,19 @@ TEST(SoundMixTest, SumsTheMusicAndTheEffectsAtTheirVolumesAndClipsTheSum) {
     mix.PlayEffect(loud, 1);
     mix.PlayEffect(soft, 0.25F);
     EXPECT_THAT(Mixed(mix, 4, {1000, 1000, 30000, -30000}), ElementsAre(2525, -1475, 32767, -32768));
+}
+
+TEST(SoundMixTest, RoundsHalvesAwayFromSilenceAndMixesBuffersLongerThanItsStretch) {
+    Samples music(1000, 5);
+    music.back() = -5;
+    const Samples effect(600, 1);
+    SoundMix mix;
+    mix.SetMusicVolume(0.5F);
+    mix.PlayEffect(effect, 0.5F);
+    const Samples out = Mixed(mix, music.size(), music);
+    EXPECT_EQ(std::count(out.begin(), out.begin() + 600, 3), 600);
+    EXPECT_EQ(std::count(out.begin() + 600, out.end() - 1, 3), 399);
+    EXPECT_EQ(out.back(), -3);
 }
 
 TEST(SoundMixTest, WritesSilenceWhenNothingPlays) {

@@ -15,7 +15,9 @@ constexpr int kShortestAtlasLife = 50;
 /// Beyond this a drawing is stretched: what fills a large screen is soft anyway.
 constexpr float kMaxRasterArea = 1024 * 1024;
 constexpr float kMaxRasterSide = 4096;
-/// How much may be kept in textures of their own while it is not shown, in screenfuls.
+/// How much textures of their own may hold, in screenfuls, before those not shown are given back. What the
+/// frame shows counts too: a backdrop wider than the window fills that room alone, and a drawing that has
+/// left the screen would only be kept beside it.
 constexpr float kSpareScreens = 1;
 
 /// How far a raster may be stretched and shrunk while it stands in for another.
@@ -291,16 +293,22 @@ void RasterCache::StartAtlas(Vec2Int size) {
 }
 
 void RasterCache::DropOldTextures() {
+    const auto areaOf = [](const Slot& slot) { return AreaOf(slot.raster.size * slot.part.Size()); };
     std::vector<Slot*> spare;
+    float room = AreaOf(ScreenSize()) * kSpareScreens;
     for (auto& [picture, entry] : _entries) {
         for (Slot& slot : entry.slots) {
-            if (slot.ownTexture && slot.lastUsed < _frame) spare.push_back(&slot);
+            if (!slot.ownTexture) continue;
+            if (slot.lastUsed < _frame) {
+                spare.push_back(&slot);
+            } else {
+                room -= areaOf(slot);
+            }
         }
     }
     std::ranges::sort(spare, std::greater(), &Slot::lastUsed);
-    float room = AreaOf(ScreenSize()) * kSpareScreens;
     for (Slot* slot : spare) {
-        room -= AreaOf(slot->raster.size * slot->part.Size());
+        room -= areaOf(*slot);
         if (room < 0) *slot = {};
     }
     for (auto& [picture, entry] : _entries) {

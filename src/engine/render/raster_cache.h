@@ -27,7 +27,8 @@ struct CachedRaster {
 /// Keeps pictures in the display's memory at the sizes at which they are shown.
 ///
 /// Small ones share one atlas, so that they take one draw call; when it is full it starts afresh with what is
-/// shown then. Large ones and plain pixels get textures of their own, of which the longest unused go first.
+/// shown then. Large ones and plain pixels get textures of their own; of those not shown, the longest unused
+/// go first, and all once those shown fill a screenful.
 /// A picture whose size is changing borrows the nearest raster it has, and gets its own once it holds still.
 class RasterCache {
 public:

@@ -97,6 +97,31 @@ TEST_F(RendererCostTest, OnlyWhatShowsOfAWideBackdropIsRasterisedUntilItMoves) {
     EXPECT_EQ(display.uploads, 2);
 }
 
+TEST_F(RendererCostTest, AHiddenDrawingKeepsItsTextureOnlyBesideLessThanAScreenfulOfOthers) {
+    const Sprite panel = Svg(R"(width="400" height="400")", kDisc);
+    const Sprite backdrop = Svg(R"(width="600" height="900")", kDisc);
+    const Sprite button = Svg(R"(width="50" height="50")", kDisc);
+    constexpr int kAtlas = 1024 * 512;
+    for (const bool overBackdrop : {false, true}) {
+        Renderer fresh;
+        const auto show = [&](const Sprite& sprite, float side) {
+            DrawList& list = fresh.BeginList();
+            if (overBackdrop) list.AddSprite({}, backdrop, {{0, 0}, {600, 900}});
+            list.AddSprite({}, sprite, {{0, 0}, {side, side}});
+            fresh.Present();
+        };
+        show(panel, 400);
+        // The button is rasterised, and with it the textures that are not shown are weighed.
+        show(button, 50);
+        const int backdropPixels = overBackdrop ? 600 * 900 : 0;
+        EXPECT_EQ(display.pixelsHeld, kAtlas + backdropPixels + (overBackdrop ? 0 : 400 * 400))
+            << overBackdrop;
+        const int uploads = display.uploads;
+        show(panel, 400);
+        EXPECT_EQ(display.uploads, uploads + (overBackdrop ? 1 : 0)) << overBackdrop;
+    }
+}
+
 TEST_F(RendererCostTest, TheAtlasGrowsWhenOneFrameOverfillsIt) {
     DrawList& list = renderer.BeginList();
     for (int i = 0; i < 20; ++i) list.AddSprite({}, Svg(R"(width="9" height="9")"), {{0, 0}, {250, 250}});
