@@ -18,6 +18,11 @@ class CountingRasteriser final : public Rasteriser {
 public:
     Bitmap DecodeSvg(std::string_view document) const override {
         ++decoded;
+        if (plain) {
+            const std::size_t sum = std::hash<std::string_view>()(document);
+            return Bitmap({static_cast<int>(sum % 64) + 1, 2},
+                          {1, 2, 3, static_cast<std::uint8_t>(sum >> 8U)});
+        }
         return _real.DecodeSvg(document);
     }
     Bitmap DecodePng(std::string_view bytes, int maxSide) const override {
@@ -30,6 +35,9 @@ public:
     }
 
     mutable std::atomic<int> decoded = 0;
+    /// Draws a plain bitmap of its own for each document in place of the drawing. SDL shares what it decodes
+    /// with locks that ThreadSanitizer cannot see.
+    bool plain = false;
 
 private:
     SdlRasteriser _real;
@@ -149,6 +157,7 @@ TEST_F(KeptRastersTest, AfterTheFirstScreenOnlyItsRastersStay) {
 }
 
 TEST_F(KeptRastersTest, ThreadsRasteriseAtOnce) {
+    maker.plain = true;
     std::vector<std::string> documents;
     std::vector<Bitmap> expected;
     for (int width = 1; width <= 12; ++width) {
