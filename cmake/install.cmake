@@ -57,9 +57,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quoits maintainers <maintainers@quoits.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the game opens by name at run time, which the linked libraries cannot tell: its font, and curl for the
-# remote values.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, libcurl4")
+# What the game opens by name at run time, which the linked libraries cannot tell: its font, curl for the
+# remote values, and SDL2_image for the pictures that it has not kept.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, libcurl4, libsdl2-image-2.0-0")
 # It opens links with xdg-open, and plays on without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_layout.cmake)

@@ -17,11 +17,17 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-std::filesystem::path HomeFolder() {
+std::filesystem::path HomeFolder(const char* variable) {
     if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return home;
     if (const passwd* user = getpwuid(getuid()); user != nullptr && IsAbsolute(user->pw_dir))
         return user->pw_dir;
-    throw Error("there is no folder to save in: set XDG_DATA_HOME or HOME");
+    throw Error("there is no folder to save in: set {} or HOME", variable);
+}
+
+/// The variable's folder, or the one in the home folder.
+std::filesystem::path UserFolder(const char* variable, const char* inHome) {
+    const char* folder = std::getenv(variable);
+    return (IsAbsolute(folder) ? std::filesystem::path(folder) : HomeFolder(variable) / inHome) / "quoits";
 }
 
 FileDescriptor CreateAndOpen(const std::filesystem::path& folder) {
@@ -34,9 +40,11 @@ FileDescriptor CreateAndOpen(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    return (IsAbsolute(dataHome) ? std::filesystem::path(dataHome) : HomeFolder() / ".local/share") /
-           "quoits";
+    return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path DefaultCacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder)

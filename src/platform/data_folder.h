@@ -8,6 +8,8 @@ namespace quoits {
 
 /// "$XDG_DATA_HOME/quoits", or "~/.local/share/quoits". Raises an error when the user has no home.
 std::filesystem::path DefaultDataFolder();
+/// "$XDG_CACHE_HOME/quoits", or "~/.cache/quoits": what can be made again, kept to save time.
+std::filesystem::path DefaultCacheFolder();
 
 /// Creates a data folder and claims it for as long as this lives, or the process, however that ends.
 class FolderLock {

@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/font.h"
 #include "platform/data_folder.h"
+#include "platform/display/kept_rasters.h"
 #include "platform/display/window_display.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_device.h"
@@ -47,15 +48,20 @@ private:
     std::chrono::steady_clock::time_point _due;
 };
 
+/// The drawings of a start are kept for the next until the game first comes to rest, or for this long.
+constexpr auto kLongestStart = std::chrono::seconds(10);
+
 /// Goes on from the first frame. While nothing moves, it sleeps until input or the next due timer.
-void Play(Engine& engine, const WindowDisplay& window) {
+void Play(Engine& engine, const WindowDisplay& window, KeptRasteriser& rasters) {
     FramePacer pacer;
+    const auto began = std::chrono::steady_clock::now();
     while (!window.IsCloseRequested()) {
         engine.SetMinimised(!window.IsVisible());
         engine.SetWindowFocused(window.HasFocus());
         if (!window.IsVisible()) {
             window.WaitForEvent(kMinimisedFrameSeconds);
         } else if (const double still = engine.SecondsStill(); still > 1.0 / Time::FrameRateCap()) {
+            rasters.StopKeeping();
             window.WaitForEvent(still);
             engine.Slept();
             pacer.Restart();
@@ -63,6 +69,7 @@ void Play(Engine& engine, const WindowDisplay& window) {
             pacer.Wait(Time::FrameRateCap());
         }
         engine.Frame();
+        if (std::chrono::steady_clock::now() - began > kLongestStart) rasters.StopKeeping();
     }
     engine.Quit();
 }
@@ -71,6 +78,7 @@ void Run(const DesktopApplication& application) {
     Ports ports;
     ports.Provide<Clock, SystemClock>();
     ProvideContentPorts(ports, {ShippedAssetsFolder()}, std::random_device()());
+    auto& rasters = ports.Provide<Rasteriser, KeptRasteriser>(Use<Rasteriser>(), DefaultCacheFolder());
     ProvideOutsidePorts(ports, DefaultDataFolder());
     auto& window = ports.Provide<Display, WindowDisplay>(application.title);
     ports.Provide<Input>();
@@ -83,7 +91,7 @@ void Run(const DesktopApplication& application) {
     engine.Frame();
     // Only the window's frame shows the icon, and the player waits for what is inside.
     window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels, kUnitRect).bitmap);
-    Play(engine, window);
+    Play(engine, window, rasters);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::span<const FuzzTarget> FuzzTargets() {
                                     kPromotionIconTarget,
                                     kNotificationFileTarget,
                                     kSceneTarget,
-                                    kTemplateTarget};
+                                    kTemplateTarget,
+                                    kRasterCacheTarget};
     return targets;
 }
 

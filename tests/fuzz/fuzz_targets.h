@@ -29,6 +29,6 @@ extern const FuzzTarget kPlayerDataTarget, kDailyDataTarget, kWeeklyDataTarget, 
 extern const FuzzTarget kStoredRemoteValuesTarget, kFetchedRemoteValuesTarget, kReplaceLevelTarget,
     kCrossAppDataTarget, kNotificationsValueTarget, kIgnoreListTarget;
 extern const FuzzTarget kServerDateTarget, kPromotionIconTarget, kNotificationFileTarget, kSceneTarget,
-    kTemplateTarget;
+    kTemplateTarget, kRasterCacheTarget;
 
 }  // namespace quoits

@@ -8,8 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "fuzz/fuzz_targets.h"
+#include "platform/display/kept_rasters.h"
 #include "platform/services/notification_file.h"
 #include "services/cross_app.h"
+#include "support/temp_folder.h"
 
 namespace quoits {
 namespace {
@@ -59,6 +61,51 @@ void FeedNotificationFile(FuzzedGame&, std::string_view input) {
     Check(ParseJson(Use<Storage>().Read(NotificationFile::kFileName).content).empty(), "no reminder is left");
 }
 
+constexpr std::string_view kKeptDrawing = "<svg xmlns='http://www.w3.org/2000/svg' width='3' height='2'/>";
+
+/// Draws every drawing as the same three by two pixels, which no kept entry in the seeds has.
+class PlainRasteriser final : public Rasteriser {
+public:
+    Bitmap DecodeSvg(std::string_view /*document*/) const override {
+        ++drawn;
+        return Bitmap({3, 2}, {1, 2, 3, 4});
+    }
+    Bitmap DecodePng(std::string_view bytes, int maxSide) const override {
+        return Use<Rasteriser>().DecodePng(bytes, maxSide);
+    }
+    std::string EncodePng(const Bitmap& bitmap) const override { return Use<Rasteriser>().EncodePng(bitmap); }
+    std::unique_ptr<Typeface> OpenDefaultTypeface() const override {
+        return Use<Rasteriser>().OpenDefaultTypeface();
+    }
+    std::unique_ptr<Typeface> OpenTypeface(std::string bytes) const override {
+        return Use<Rasteriser>().OpenTypeface(std::move(bytes));
+    }
+
+    mutable int drawn = 0;
+};
+
+void FeedRasterCache(FuzzedGame&, std::string_view input) {
+    static const TempFolder folder;
+    static const PlainRasteriser maker;
+    // One for all inputs, as a start has one for all its drawings: a thread of its own for each would be most
+    // of the fuzzing's time.
+    static const KeptRasteriser rasters(maker, folder.Path() / "quoits");
+    const std::string name = "quoits/" + RasterEntry::FileName(kKeptDrawing);
+    // Made anew rather than cut short: on some file systems, cutting a file short waits for the disk.
+    std::filesystem::remove(folder.Path() / name);
+    folder.Write(name, input);
+    const int drawnBefore = maker.drawn;
+    const Bitmap bitmap = rasters.DecodeSvg(kKeptDrawing);
+    rasters.Drain();
+    if (maker.drawn == drawnBefore) {
+        Check(std::string_view(RasterEntry::Write(kKeptDrawing, bitmap)) == input,
+              "an entry is taken only as it was written, so its pixels are the ones kept");
+    } else {
+        Check(bitmap == Bitmap({3, 2}, {1, 2, 3, 4}), "a refused entry is drawn anew");
+        Check(folder.Read(name) == RasterEntry::Write(kKeptDrawing, bitmap), "a refused entry is replaced");
+    }
+}
+
 /// Loads the scene, which must either stand or give an error that names `file`.
 void LoadNaming(FuzzedGame& game, const std::string& scene, const std::string& file) {
     game.Restart();
@@ -91,5 +138,6 @@ const FuzzTarget kPromotionIconTarget{"promotion_icon", PrepareNothing, FeedProm
 const FuzzTarget kNotificationFileTarget{"notifications_file", PrepareNothing, FeedNotificationFile};
 const FuzzTarget kSceneTarget{"scene", PrepareNothing, FeedScene};
 const FuzzTarget kTemplateTarget{"template", PrepareTemplate, FeedTemplate};
+const FuzzTarget kRasterCacheTarget{"raster_cache", PrepareNothing, FeedRasterCache};
 
 }  // namespace quoits

@@ -10,13 +10,21 @@ namespace {
 
 TEST(DataFolderTest, FallsBackToTheHomeFolderUnlessGivenAnAbsolutePath) {
     const ScopedVariable home("HOME", "/home/player");
-    const auto folderFor = [](const char* dataHome) {
-        const ScopedVariable variable("XDG_DATA_HOME", dataHome);
-        return DefaultDataFolder();
+    struct Case {
+        const char* variable;
+        std::filesystem::path (*folder)();
+        const char* inHome;
     };
-    EXPECT_EQ(folderFor("/data"), "/data/quoits");
-    for (const char* unusable : std::initializer_list<const char*>{nullptr, "", "relative"})
-        EXPECT_EQ(folderFor(unusable), "/home/player/.local/share/quoits");
+    for (const Case& kind : {Case{"XDG_DATA_HOME", DefaultDataFolder, "/home/player/.local/share/quoits"},
+                             Case{"XDG_CACHE_HOME", DefaultCacheFolder, "/home/player/.cache/quoits"}}) {
+        const auto folderFor = [&kind](const char* value) {
+            const ScopedVariable variable(kind.variable, value);
+            return kind.folder();
+        };
+        EXPECT_EQ(folderFor("/data"), "/data/quoits") << kind.variable;
+        for (const char* unusable : std::initializer_list<const char*>{nullptr, "", "relative"})
+            EXPECT_EQ(folderFor(unusable), kind.inHome) << kind.variable;
+    }
 }
 
 TEST(DataFolderTest, OnlyOneCopyHoldsAFolderAtATime) {

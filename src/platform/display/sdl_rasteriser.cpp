@@ -4,9 +4,25 @@
 #include <SDL_ttf.h>
 
 #include "platform/display/sdl_handles.h"
+#include "platform/shared_library.h"
 
 namespace quoits {
 namespace {
+
+/// Loaded by the first picture that is not kept. Linked, it would bring a dozen libraries for formats that
+/// the game never reads, and all before the window.
+struct ImageFunctions : SharedLibrary {
+    ImageFunctions() : SharedLibrary("libSDL2_image-2.0.so.0") {}
+
+    QUOITS_IMPORT(IMG_LoadPNG_RW);
+    QUOITS_IMPORT(IMG_LoadSVG_RW);
+    QUOITS_IMPORT(IMG_SavePNG_RW);
+};
+
+const ImageFunctions& Image() {
+    static const ImageFunctions kFunctions;
+    return kFunctions;
+}
 
 using SdlStream = SdlHandle<SDL_RWops, SDL_RWclose>;
 using SdlFont = SdlHandle<TTF_Font, TTF_CloseFont>;
@@ -151,14 +167,14 @@ SdlRasteriser::~SdlRasteriser() {
 }
 
 Bitmap SdlRasteriser::DecodeSvg(std::string_view document) const {
-    return ToBitmap(IMG_LoadSVG_RW(StreamOver(document).get()), "cannot read the SVG");
+    return ToBitmap(Image().IMG_LoadSVG_RW(StreamOver(document).get()), "cannot read the SVG");
 }
 
 Bitmap SdlRasteriser::DecodePng(std::string_view bytes, int maxSide) const {
     if (std::cmp_greater(LongerPngSide(bytes), maxSide)) {
         throw FormatError("the picture is larger than {0} by {0} pixels", maxSide);
     }
-    return ToBitmap(IMG_LoadPNG_RW(StreamOver(bytes).get()), "cannot read the PNG");
+    return ToBitmap(Image().IMG_LoadPNG_RW(StreamOver(bytes).get()), "cannot read the PNG");
 }
 
 std::string SdlRasteriser::EncodePng(const Bitmap& bitmap) const {
@@ -171,7 +187,7 @@ std::string SdlRasteriser::EncodePng(const Bitmap& bitmap) const {
             ->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (IMG_SavePNG_RW(SurfaceOver(bitmap).get(), stream.get(), 0) != 0) {
+    if (Image().IMG_SavePNG_RW(SurfaceOver(bitmap).get(), stream.get(), 0) != 0) {
         throw Error("cannot write a PNG: {}", SDL_GetError());
     }
     return bytes;
