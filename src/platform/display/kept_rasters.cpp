@@ -1,15 +1,11 @@
 #include "platform/display/kept_rasters.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 
-#include "platform/file_descriptor.h"
+#include "engine/base/error.h"
 
 namespace quoits {
 namespace {
@@ -77,29 +73,6 @@ std::uint64_t ContentSum(std::string_view document, std::string_view size, std::
     return Checksum(kContentSeed).Add(document).Add(size).Add(pixels).Sum();
 }
 
-/// The file's content, unless it is missing, unreadable or longer than an entry can be.
-std::optional<std::string> ReadEntry(const std::filesystem::path& path) {
-    // Without O_NONBLOCK, a pipe in the file's place would hang the thread.
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        std::cmp_greater(status.st_size, RasterEntry::kMaxBytes)) {
-        return std::nullopt;
-    }
-    // One byte more than it had tells that it has grown since.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const ssize_t count = read(file.Get(), bytes.data() + size, bytes.size() - size);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) size += static_cast<std::size_t>(count);
-    }
-    if (size == bytes.size()) return std::nullopt;
-    bytes.resize(size);
-    return bytes;
-}
-
 }  // namespace
 
 std::string RasterEntry::FileName(std::string_view document) {
@@ -162,7 +135,7 @@ Bitmap KeptRasteriser::DecodeSvg(std::string_view document) const {
         if (!_keeping) return _maker.DecodeSvg(document);
         _used.insert(name);
     }
-    if (const std::optional<std::string> bytes = ReadEntry(_folder / name)) {
+    if (const std::optional<std::string> bytes = ReadEntry(name)) {
         if (std::optional<Bitmap> kept = RasterEntry::Read(*bytes, document)) return std::move(*kept);
     }
     Bitmap bitmap = _maker.DecodeSvg(document);
@@ -242,33 +215,34 @@ void KeptRasteriser::Run() const {
     }
 }
 
-/// Not synced: a file that a power cut spoils is refused by its checksum, and a file that fails to be written
-/// is no more than a raster made again at the next start.
-void KeptRasteriser::Write(const std::string& name, const std::string& content) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(_folder, ignored);
-    const std::filesystem::path path = _folder / name;
-    const std::filesystem::path temporary = _folder / (name + std::string(kTemporary));
-    bool written = false;
-    if (const FileDescriptor file(
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
-        file) {
-        std::string_view rest = content;
-        while (!rest.empty()) {
-            const ssize_t count = write(file.Get(), rest.data(), rest.size());
-            if (count < 0 && errno != EINTR) break;
-            if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
-        }
-        written = rest.empty();
+std::optional<std::string> KeptRasteriser::ReadEntry(const std::string& name) const {
+    try {
+        // A file too long to be an entry is not read at all.
+        if (_folder.Size(name) > RasterEntry::kMaxBytes) return std::nullopt;
+        std::optional<std::string> bytes = _folder.Read(name);
+        if (bytes && bytes->size() > RasterEntry::kMaxBytes) return std::nullopt;
+        return bytes;
+    } catch (const Error&) {
+        return std::nullopt;
     }
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
-        std::filesystem::remove(temporary, ignored);
+}
+
+/// A file that fails to be written is no more than a raster made again at the next start.
+void KeptRasteriser::Write(const std::string& name, const std::string& content) const {
+    const std::string temporary = name + std::string(kTemporary);
+    try {
+        _folder.Create(temporary, content);
+        _folder.Rename(temporary, name);
+    } catch (const Error&) {
+        std::error_code ignored;
+        std::filesystem::remove(_folder.Folder() / temporary, ignored);
+    }
 }
 
 void KeptRasteriser::RemoveUnused(const std::set<std::string>& used) const {
     std::error_code failed;
     std::vector<std::filesystem::path> unused;
-    for (auto entry = std::filesystem::directory_iterator(_folder, failed);
+    for (auto entry = std::filesystem::directory_iterator(_folder.Folder(), failed);
          !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
         const std::string name = entry->path().filename().string();
         const bool isOurs =

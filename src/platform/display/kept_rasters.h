@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/ports/rasteriser.h"
+#include "platform/disk.h"
 
 namespace quoits {
 
@@ -65,11 +66,12 @@ private:
     /// With the lock held. A start whose rasters are all kept needs no thread to write them.
     void StartWriting() const;
     void Run() const;
+    std::optional<std::string> ReadEntry(const std::string& name) const;
     void Write(const std::string& name, const std::string& content) const;
     void RemoveUnused(const std::set<std::string>& used) const;
 
     const Rasteriser& _maker;
-    std::filesystem::path _folder;
+    mutable FolderDisk _folder;
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _signal;
