@@ -1,5 +1,6 @@
 #include "animation/animated_properties.h"
 
+#include "engine/base/activity.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -37,15 +38,15 @@ FadeTarget::FadeTarget(Ref<CanvasGroup> group, Ref<Image> image, Ref<SpriteRende
         _alpha = &alpha;
     };
     if (group) {
-        take(*group, group->alpha);
+        take(*group, group->alpha.Change());
     } else if (image) {
-        take(*image, image->color.a);
+        take(*image, image->color.Change().a);
     } else if (renderer) {
-        take(*renderer, renderer->color.a);
+        take(*renderer, renderer->color.Change().a);
     } else if (styled) {
-        take(*styled, styled->color.a);
+        take(*styled, styled->color.Change().a);
     } else if (label) {
-        take(*label, label->color.a);
+        take(*label, label->color.Change().a);
     }
 }
 
@@ -54,7 +55,9 @@ float FadeTarget::Alpha() const {
 }
 
 void FadeTarget::SetAlpha(float alpha) const {
-    if (_component) *_alpha = alpha;
+    if (!_component || *_alpha == alpha) return;
+    *_alpha = alpha;
+    Activity::Note();
 }
 
 Tween FadeTarget::FadeTo(float alpha, float duration) const {

@@ -17,7 +17,7 @@ QUOITS_TYPE(UVLerp, Component, image, Speed, MaxRect);
 
 void UVLerp::OnFrame() {
     if (MaxRect <= 0) throw ArgumentError("the MaxRect of {} must be positive", ToText());
-    Rect& uv = image->uvRect;
+    Rect& uv = image->uvRect.Change();
     const float width = uv.Width();
     uv.min.x += Time::Delta() * Speed;
     if (uv.min.x > MaxRect) uv.min.x = std::fmod(uv.min.x, MaxRect);
@@ -45,7 +45,7 @@ void RotateScript::OnFrame() {
     if (spacePivot == Space::World) {
         transform.SetRotation(glm::normalize(turn * transform.Rotation()));
     } else {
-        transform.localRotation = glm::normalize(transform.localRotation * turn);
+        transform.localRotation = glm::normalize(*transform.localRotation * turn);
     }
 }
 

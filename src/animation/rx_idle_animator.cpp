@@ -49,7 +49,7 @@ struct RxIdleAnimator::Clocks {
 
 void RxIdleAnimator::Register() {
     BaseRxAnimator::Register();
-    _originSize = GetTransform().localScale;
+    _originSize = *GetTransform().localScale;
     _startRotation = GetTransform().localRotation;
     _fadeTarget = FadeTarget(Object());
     _startAlpha = _fadeTarget.Alpha();

@@ -65,9 +65,14 @@ void Engine::Frame() {
         Tweens::Step();
     }
     Widgets::LayOut(static_cast<float>(elapsed));
-    Drawing::Present();
+    Drawing::Present(IsStepping());
     if (playing) Scheduler::Run(Scheduler::Pass::EndOfFrame);
     LifeCycle::EndFrame();
+}
+
+bool Engine::IsStepping() const {
+    if (!Widgets::IsSettled()) return true;
+    return !_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame());
 }
 
 double Engine::SecondsStill() const {

@@ -24,6 +24,8 @@ public:
     /// way, else until the next due timer, or for ever. Timers due within a frame of the first share its
     /// wake. Input ends a sleep, and so must anything that a port brings.
     double SecondsStill() const;
+    /// Whether something runs in every frame: it may change the picture without a word.
+    bool IsStepping() const;
     /// The main loop slept: the time until the next frame passes at once, and that frame is an ordinary one.
     /// So a sleep is not taken for a hitch, whose step would be cut short.
     void Slept() { _slept = true; }

@@ -6,7 +6,7 @@
 namespace quoits::PointExtension {
 
 void DrawLine(RectTransform& line, Vec3 pos1, Vec3 pos2) {
-    line.sizeDelta.x = glm::distance(pos1, pos2);
+    line.sizeDelta.Change().x = glm::distance(pos1, pos2);
     line.localRotation = RotationZ(MyVectorExtensions::Angle(pos1 - pos2).z);
     line.SetLocalPosition(MyVectorExtensions::RemoveZ((pos1 + pos2) / 2.0F));
 }

@@ -28,18 +28,18 @@ void DrawUILine(RectTransform& line, Vec2 p1, Vec2 p2, float width) {
 }
 
 void DrawUILine(RectTransform& line, Vec2 p1, Vec2 p2) {
-    DrawUILine(line, p1, p2, line.sizeDelta.y);
+    DrawUILine(line, p1, p2, line.sizeDelta->y);
 }
 
 void CopySizeOf(RectTransform& rect, const RectTransform& copyOf) {
     rect.pivot = rect.anchorMin = rect.anchorMax = kMiddle;
     rect.sizeDelta = copyOf.Size();
     rect.SetPosition(copyOf.Position());
-    rect.SetLocalPosition(rect.LocalPosition() + Vec3(rect.sizeDelta * (kMiddle - copyOf.pivot), 0));
+    rect.SetLocalPosition(rect.LocalPosition() + Vec3(*rect.sizeDelta * (kMiddle - *copyOf.pivot), 0));
 }
 
 void FadeIn(Image& image, float time, float delay, Action onComplete, Ease ease) {
-    image.color.a = 0;
+    image.color.Change().a = 0;
     Configure(Tweens::Fade(image, 1, time), delay, std::move(onComplete), ease);
 }
 

@@ -53,7 +53,7 @@ void HollowScreenByPosition::Black() const {
 }
 
 void HollowScreenByPosition::SetHoleWidth(float scale) const {
-    Bottom->localScale.x = scale;
+    Bottom->localScale.Change().x = scale;
     Top->localScale = Bottom->localScale;
 }
 

@@ -49,7 +49,7 @@ void ShowBannerArea(float bannerPixels) {
     if (!area) return;
     FPSDisplay::Message() = FormatNumber(bannerPixels);
     RectTransform& panel = ShellHandle::Get().bannerPanel->GetRectTransform();
-    panel.sizeDelta.y = kPanelToBannerHeight * bannerPixels / area->ScaleFactor();
+    panel.sizeDelta.Change().y = kPanelToBannerHeight * bannerPixels / area->ScaleFactor();
     area->SetActive(true);
 }
 

@@ -90,7 +90,7 @@ void NotchAdjustByResolution::Apply(const NotchAnchorApply& record) {
 
 void NotchAdjustByResolution::Capture(NotchAnchorApply& record) const {
     constexpr float kSteps = 1000;
-    record.NotchRate = std::nearbyint((1 - NotchTop->anchorMin.y) * kSteps) / kSteps;
+    record.NotchRate = std::nearbyint((1 - NotchTop->anchorMin->y) * kSteps) / kSteps;
 }
 
 }  // namespace quoits

@@ -25,7 +25,7 @@ void RxScrollItem::OnIndexChanged(int index) {
 void RxScrollRect::InitItems(int total) {
     if (total < 0) throw ArgumentError("a list cannot have {} rows", total);
     _total = total;
-    Content->sizeDelta.y = RowPosition(total) - Spacing + PaddingTop;
+    Content->sizeDelta.Change().y = RowPosition(total) - Spacing + PaddingTop;
 
     const bool first = _activeItems.empty();
     if (first) CreateItems();

@@ -56,7 +56,7 @@ void SpanAnchors(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax) {
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
     rect.SetAnchoredPosition({});
-    rect.sizeDelta = {};
+    rect.sizeDelta = Vec2();
 }
 
 void ScreenAdapter::OnWake() {

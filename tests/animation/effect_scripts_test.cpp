@@ -44,8 +44,8 @@ TEST_F(EffectScriptTest, AnObjectMovesToAndFroWhileItIsOn) {
 TEST_F(EffectScriptTest, ATextureScrollsAndWrapsAtItsWidth) {
     Place(R"("RawImage": {}, "UVLerp": {"image": "."})");
     Wait(1);
-    EXPECT_THAT(Get<RawImage>("It").uvRect.min, IsAt(0.25, 0));
-    EXPECT_THAT(Get<RawImage>("It").uvRect.Size(), IsAt(1, 1));
+    EXPECT_THAT(Get<RawImage>("It").uvRect->min, IsAt(0.25, 0));
+    EXPECT_THAT(Get<RawImage>("It").uvRect->Size(), IsAt(1, 1));
 }
 
 TEST_F(EffectScriptTest, ASpinFollowsItsCurves) {
@@ -95,9 +95,9 @@ TEST_F(EffectScriptTest, AMaterialIndexGoesRoundItsList) {
         {"spriteRenderers": ["."], "defaultMaterial": "plain.json", "indexMaterials": ["red.json", "blue.json"]}]})");
     const auto& script = Get<MaterialChangeScript>("It");
     script.SetMaterial(3);
-    EXPECT_EQ(Get<SpriteRenderer>("It").material.ToText(), "blue.json");
+    EXPECT_EQ(Get<SpriteRenderer>("It").material->ToText(), "blue.json");
     script.SetDefaultMaterial();
-    EXPECT_EQ(Get<SpriteRenderer>("It").material.ToText(), "plain.json");
+    EXPECT_EQ(Get<SpriteRenderer>("It").material->ToText(), "plain.json");
     EXPECT_THROW(script.SetMaterial(-2), IndexError);
 }
 
@@ -106,7 +106,7 @@ TEST_F(EffectScriptTest, ARewardPictureComesFromTheDescriptors) {
              R"({"RewardGameAssets": [{"Quantity": "Gem", "Sprites": ["art/rewards/gem.svg"]}]})");
     Place(R"("Image": {}, "StyledLabel": {}, "QuantityImageView": {"Img": ".", "Text": "."})");
     Get<QuantityImageView>("It").SetData(Quantity::Gem, 0, 12.5F);
-    EXPECT_EQ(Get<Image>("It").sprite.ToText(), "art/rewards/gem.svg");
+    EXPECT_EQ(Get<Image>("It").sprite->ToText(), "art/rewards/gem.svg");
     EXPECT_EQ(Get<StyledLabel>("It").text, "12.5%");
 }
 

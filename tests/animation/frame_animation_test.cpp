@@ -26,7 +26,7 @@ protected:
         std::string seen;
         while (SizeOf(seen) < intervals) {
             Wait(0.1);
-            seen += Get<SpriteRenderer>("It").sprite.Name().back();
+            seen += Get<SpriteRenderer>("It").sprite->Name().back();
         }
         return seen;
     }

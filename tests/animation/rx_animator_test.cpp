@@ -110,11 +110,11 @@ TEST_F(RxAnimatorTest, FadesTheFirstThingThatHasAnAlpha) {
     for (const char* name : {"Group", "Image", "Sprite", "Styled", "Label", "Bare"})
         Animator(name).Animator_In();
     EXPECT_EQ(Get<CanvasGroup>("Group").alpha, 0.25F);
-    EXPECT_EQ(Get<Image>("Group").color.a, 1);
+    EXPECT_EQ(Get<Image>("Group").color->a, 1);
     EXPECT_EQ(Get<Image>("Image").color, (Color{1, 0, 0, 0.25F}));
-    EXPECT_EQ(Get<SpriteRenderer>("Sprite").color.a, 0.25F);
-    EXPECT_EQ(Get<StyledLabel>("Styled").color.a, 0.25F);
-    EXPECT_EQ(Get<Label>("Label").color.a, 0.25F);
+    EXPECT_EQ(Get<SpriteRenderer>("Sprite").color->a, 0.25F);
+    EXPECT_EQ(Get<StyledLabel>("Styled").color->a, 0.25F);
+    EXPECT_EQ(Get<Label>("Label").color->a, 0.25F);
 }
 
 TEST_F(RxAnimatorTest, TimePassesForDelaysAndForChannelsThatMoveNothing) {

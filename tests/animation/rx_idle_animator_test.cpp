@@ -10,7 +10,7 @@ namespace {
 class RxIdleAnimatorTest : public AnimationTest {
 protected:
     static RxIdleAnimator& Animator() { return Get<RxIdleAnimator>("It"); }
-    static float Alpha() { return Get<Image>("It").color.a; }
+    static float Alpha() { return Get<Image>("It").color->a; }
 };
 
 TEST_F(RxIdleAnimatorTest, EachChannelKeepsItsOwnPeriodUntilOut) {

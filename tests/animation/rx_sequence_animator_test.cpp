@@ -33,12 +33,12 @@ TEST_F(RxSequenceAnimatorTest, PlaysEveryKindOfStepInTurn) {
     Wait(0.7);
     EXPECT_THAT(Position(), IsAt(3, 1));
     EXPECT_THAT(Scale(), IsAt(1, 1));
-    EXPECT_TRUE(IsOn("Ripple") && Get<SpriteRenderer>("It").sprite);
+    EXPECT_TRUE(IsOn("Ripple") && *Get<SpriteRenderer>("It").sprite);
     Wait(1.4);
     EXPECT_THAT(Position(), IsAt(5, 5));
     EXPECT_THAT(Scale(), IsAt(2, 2));
     EXPECT_NEAR(Angle(), 90, 1e-3);
-    EXPECT_FALSE(IsOn("Ripple") || Get<SpriteRenderer>("It").sprite);
+    EXPECT_FALSE(IsOn("Ripple") || *Get<SpriteRenderer>("It").sprite);
 }
 
 TEST_F(RxSequenceAnimatorTest, LoopsTheChosenListUntilAnotherIsStartedOrItIsSwitchedOff) {

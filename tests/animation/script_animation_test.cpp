@@ -22,7 +22,7 @@ TEST_F(ScriptAnimationTest, TheTimelineLoopsOverItsLongestItemAndRestartsWhenSwi
     EXPECT_THAT(Position(), IsAt(40, 0));
     EXPECT_THAT(Scale(), IsAt(1, 1));
     EXPECT_TRUE(IsOn("Word"));
-    EXPECT_NEAR(Get<Label>("Word").color.a, 0.8, 1e-3);
+    EXPECT_NEAR(Get<Label>("Word").color->a, 0.8, 1e-3);
     Wait(1);
     EXPECT_THAT(Position(), IsAt(100, 0));
     EXPECT_THAT(Scale(), IsAt(2, 2));

@@ -112,7 +112,7 @@ TEST_F(ShopTest, PreviewListsTheProductsAndEachExplainsItself) {
     Tap("Reward view");
     EXPECT_THAT(Get<StyledLabel>("Preview").text, HasSubstr("Gems"));
     auto& sample = Get<RewardView>("Sample");
-    EXPECT_EQ(sample.Image->sprite.ToText(), "art/rewards/gem.svg");
+    EXPECT_EQ(sample.Image->sprite->ToText(), "art/rewards/gem.svg");
     EXPECT_FALSE(sample.FragmentIcon->IsActive());
     sample.SetData(Product(Quantity::FragmentSupport, 4), false);
     sample.LoadInventory();

@@ -229,7 +229,7 @@ TEST_F(SceneTest, RectanglesHangFromTheirAnchorsAndKeepTheirPlaceWhenMoved) {
 
     corner.SetParent(&Get<Transform>("turned"));
     EXPECT_LT(glm::distance(corner.LocalPosition(), Vec3(70, -180, 0)), 1e-3);
-    EXPECT_NEAR(corner.localScale.x, 2, 1e-5);
+    EXPECT_NEAR(corner.localScale->x, 2, 1e-5);
     EXPECT_THROW(Get<Transform>("turned").SetParent(&corner), ArgumentError);
 }
 

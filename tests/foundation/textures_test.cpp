@@ -40,7 +40,7 @@ TEST_F(MadeTextures, AHoleIsItsCellWidenedOnEverySide) {
         "Outer": 1, "HollowPoints": [[2, 0]]}}}])");
     Get<TextureCreatorScript>("Shade").Create();
 
-    const Texture& sheet = Get<SpriteRenderer>("Shade").sprite.Texture();
+    const Texture& sheet = Get<SpriteRenderer>("Shade").sprite->Texture();
     const Rect hole{{11, 5}, {17, 11}};
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 24; ++y) ASSERT_EQ(sheet.GetPixel(x, y), hole.Contains({x, y}) ? kClear : kBlack);

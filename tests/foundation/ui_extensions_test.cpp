@@ -43,9 +43,9 @@ TEST_F(UIExtensionsTest, FadeInClearsTheImageAtOnce) {
     auto& image = Get<Image>("Item");
     bool done = false;
     FadeIn(image, 0.2F, 0.1F, [&done] { done = true; });
-    EXPECT_EQ(image.color.a, 0);
+    EXPECT_EQ(image.color->a, 0);
     Wait(0.2);
-    EXPECT_NEAR(image.color.a, 0.5, 1e-4);
+    EXPECT_NEAR(image.color->a, 0.5, 1e-4);
     Wait(0.1);
     EXPECT_TRUE(done);
 }

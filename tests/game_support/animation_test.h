@@ -29,7 +29,7 @@ protected:
 
     static bool IsOn(std::string_view name = "It") { return Object(name).IsActive(); }
     static Vec2 Position(std::string_view name = "It") { return Object(name).GetTransform().LocalPosition(); }
-    static Vec2 Scale(std::string_view name = "It") { return Object(name).GetTransform().localScale; }
+    static Vec2 Scale(std::string_view name = "It") { return *Object(name).GetTransform().localScale; }
     static float Angle(std::string_view name = "It") {
         return EulerZ(Object(name).GetTransform().localRotation);
     }

@@ -44,7 +44,7 @@ TEST_F(BackGroundTest, ScrollsACopyOfItsMaterialUntilStopped) {
     Wait(1);
     BackGroundController::instance->Stop();
     Wait(1);
-    EXPECT_NEAR(Get<SpriteRenderer>("Sky").material->mainTextureOffset.y, 0.2F, 0.01F);
+    EXPECT_NEAR((*Get<SpriteRenderer>("Sky").material)->mainTextureOffset.y, 0.2F, 0.01F);
     EXPECT_EQ(BackGroundController::instance->Materials[0]->mainTextureOffset.y, 0);
 }
 

@@ -45,7 +45,7 @@ protected:
     }
 
     static std::string Instruction() {
-        return IsShown("Instruction") ? Object("Instruction").GetComponentsInChildren<StyledLabel>()[0]->text
+        return IsShown("Instruction") ? *Object("Instruction").GetComponentsInChildren<StyledLabel>()[0]->text
                                       : "";
     }
 

@@ -44,7 +44,7 @@ TEST_F(TutorialTest, AStepOpensAHoleAndLeadsTheHandToIt) {
     EXPECT_THAT(PlaceOf("Hand"), IsAt(0, -4));
     Wait(1.1);
     EXPECT_THAT(PlaceOf("Hand"), IsAt(0, -1));
-    EXPECT_NEAR(Get<Label>("Instruction").color.a, 0.76, 0.02);
+    EXPECT_NEAR(Get<Label>("Instruction").color->a, 0.76, 0.02);
 
     Step(2);
     Frames(2);

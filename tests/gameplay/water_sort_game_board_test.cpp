@@ -118,7 +118,7 @@ TEST_F(WaterBoardTest, TiltFollowsItsTablesToTheirEnds) {
          {std::array{1.5F, 57.0F, 0.13F}, {5.0F, 95.0F, 0.0F}, {7.0F, 95.0F, 0.0F}}) {
         pour.SetDegreeT(tilt);
         EXPECT_NEAR(EulerZ(pour.rotateTransform->localRotation), 360 - angle, 0.01) << tilt;
-        EXPECT_NEAR(pour.spriteSizeAndAnchor.renderers.back()->size.y, topHeight, 0.001) << tilt;
+        EXPECT_NEAR(pour.spriteSizeAndAnchor.renderers.back()->size->y, topHeight, 0.001) << tilt;
     }
 }
 

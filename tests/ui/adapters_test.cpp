@@ -15,8 +15,8 @@ namespace quoits {
 namespace {
 
 MATCHER_P2(IsAt, x, y, "") {
-    *result_listener << ToText(arg);
-    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.001F;
+    *result_listener << ToText(Unshown(arg));
+    return glm::distance(Vec2(Unshown(arg)), Vec2(x, y)) < 0.001F;
 }
 
 class AdapterTest : public EngineTest {
@@ -50,7 +50,7 @@ TEST_F(AdapterTest, TheNearestRecordIsAppliedOnWakingAndAfterEachResize) {
     for (const auto& [aspect, size] : {std::pair(0.7F, 4), std::pair(0.625F, 6), std::pair(3.0F, 4)}) {
         SetAspect(aspect);
         EXPECT_EQ(It<Camera>().orthographicSize, size);
-        EXPECT_EQ(Rect().sizeDelta.x, size);
+        EXPECT_EQ(Rect().sizeDelta->x, size);
     }
     EXPECT_EQ(It<DeltaSizeByResolution>().NearestCondition(2.25F), nullptr);
 }
@@ -168,7 +168,7 @@ TEST_F(AdapterTest, TheLastItemOfTheDevicesLanguageWinsOverTheDefault) {
             {"language": "de", "message": "Hallo", "otherMessages": ["Ade"], "fontSize": 31,
              "rectCopy": {"Size": [7, 8]}}]})");
     Frames();
-    EXPECT_EQ(It<Image>().sprite.Name(), "01");
+    EXPECT_EQ(It<Image>().sprite->Name(), "01");
     EXPECT_EQ(It<StyledLabel>().text, "Hallo");
     EXPECT_EQ(It<StyledLabel>().fontSize, 31);
     EXPECT_THAT(Rect().sizeDelta, IsAt(7, 8));

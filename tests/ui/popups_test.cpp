@@ -95,7 +95,7 @@ TEST_F(PopupsTest, ANewPopupWaitsForTheOneItReplaces) {
     EXPECT_EQ(Shell().GetCurrentPopup().Get(), pause.Get());
     Wait(0.16);
     EXPECT_THAT(Visible(), ElementsAre("SettingPopup", "PausePopup"));
-    EXPECT_EQ(pause->GetTransform().localScale.x, 0.5F);
+    EXPECT_EQ(pause->GetTransform().localScale->x, 0.5F);
     ExpectToEndWith("PausePopup");
 }
 

@@ -79,7 +79,7 @@ TEST_F(ScreensTest, ABoundLabelFollowsTheRecordAndIsAppliedAgainOnEachShow) {
     PlayerDataController::PlayerData().CurrentLevel.Set(6);
     EXPECT_EQ(label.text, "Level 7");
 
-    label.text.clear();
+    label.text = "";
     Shell().ShowScreenAsObservable<PlayScreen>(true).Subscribe();
     EXPECT_EQ(label.text, "Level 7");
 }

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
 
+#include "engine/base/shown.h"
 #include "engine/reflect/type.h"
 
 /// Describes a class and enters it in the registry. It stands in the class's source file, in the class's
@@ -76,9 +77,17 @@ public:
     template <auto Pointer>
     Description Field(std::string_view name) const {
         using FieldType = std::remove_reference_t<decltype(std::declval<T&>().*Pointer)>;
-        return Add({.name = name, .type = &TypeOf<FieldType>, .address = [](void* self) -> void* {
-                        return &(detail::Cast<T>(self).*Pointer);
-                    }});
+        if constexpr (IsShown<FieldType>::value) {
+            // Reached by name, a drawn field is taken to change.
+            return Add(
+                {.name = name,
+                 .type = &TypeOf<typename IsShown<FieldType>::Value>,
+                 .address = [](void* self) -> void* { return &(detail::Cast<T>(self).*Pointer).Change(); }});
+        } else {
+            return Add({.name = name, .type = &TypeOf<FieldType>, .address = [](void* self) -> void* {
+                            return &(detail::Cast<T>(self).*Pointer);
+                        }});
+        }
     }
 
     /// A method that a scene's callback or a delayed call can name.

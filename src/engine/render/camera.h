@@ -12,10 +12,10 @@ public:
     static constexpr float kDefaultSize = 5;
 
     /// Half the height of the view, in world units.
-    float orthographicSize = kDefaultSize;
-    Color backgroundColor = kBlack;
+    Shown<float> orthographicSize = kDefaultSize;
+    Shown<Color> backgroundColor = kBlack;
     /// Whether it may be the main camera.
-    bool isMain = true;
+    Shown<bool> isMain = true;
 
     Camera();
 

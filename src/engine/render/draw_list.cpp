@@ -50,9 +50,10 @@ void DrawList::AddSolid(const Paint& paint, const Rect& rect) {
 }
 
 void DrawList::AddSprite(const Paint& paint, const Sprite& sprite, const Rect& rect) {
-    if (const Material& material = paint.material; material && material->mainTexture) {
-        const Rect uv{material->mainTextureOffset, material->mainTextureOffset + material->mainTextureScale};
-        AddTiles(paint, material->mainTexture, rect, uv, material->repeating);
+    if (paint.material && paint.material.Settings().mainTexture) {
+        const MaterialSettings& material = paint.material.Settings();
+        const Rect uv{material.mainTextureOffset, material.mainTextureOffset + material.mainTextureScale};
+        AddTiles(paint, material.mainTexture, rect, uv, material.repeating);
     } else {
         Add(paint, sprite.Texture().ToPicture(), ExtentOf(rect, sprite.Uv()), CornersOf(rect),
             CornersOf(sprite.Uv()));
@@ -145,14 +146,15 @@ void DrawList::AddTiles(const Paint& paint, const Texture& texture, const Rect& 
 void DrawList::Add(const Paint& paint, std::shared_ptr<const Picture> picture, Vec2 extent,
                    const Corners& corners, const Corners& uv) {
     const Affine& toScreen = paint.toScreen;
-    Quad quad{.picture = std::move(picture),
-              .corners = {toScreen.Point(corners[0]), toScreen.Point(corners[1]), toScreen.Point(corners[2]),
-                          toScreen.Point(corners[3])},
-              .uv = uv,
-              .color = Pixel::From(paint.material ? paint.color * paint.material->tint : paint.color),
-              .blend = paint.material ? paint.material->blend : BlendMode::Alpha,
-              .clip = paint.clip,
-              .crisp = paint.crisp};
+    Quad quad{
+        .picture = std::move(picture),
+        .corners = {toScreen.Point(corners[0]), toScreen.Point(corners[1]), toScreen.Point(corners[2]),
+                    toScreen.Point(corners[3])},
+        .uv = uv,
+        .color = Pixel::From(paint.material ? paint.color * paint.material.Settings().tint : paint.color),
+        .blend = paint.material ? paint.material.Settings().blend : BlendMode::Alpha,
+        .clip = paint.clip,
+        .crisp = paint.crisp};
     if (quad.color.a == 0 || !HasArea(quad.corners) || (quad.clip && quad.clip->IsEmpty())) return;
     if (quad.picture) {
         quad.revision = quad.picture->Revision();

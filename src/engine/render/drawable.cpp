@@ -1,6 +1,9 @@
 #include "engine/render/drawable.h"
 
+#include <utility>
+
 #include "engine/base/activity.h"
+#include "engine/base/error.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -10,16 +13,18 @@
 namespace quoits {
 namespace {
 
-/// Only building its list tells for certain whether a scene has changed, and that is most of what a resting
-/// game costs. So without change or `Activity`, only every few frames are looked at: they catch what a
-/// per-frame step begins all by itself.
+/// A change to what is drawn notes `Activity`, so a frame without it shows what the last one showed. Only
+/// what steps every frame may change the picture without a word: the first frame of such a step is looked at,
+/// and then, while the picture stays as it is, every few.
 constexpr int kFramesUntilDozing = 5;
 constexpr int kDozingInterval = 4;
 
 Static<Renderer> renderer;
 Static<std::int64_t> restingFrames;
-/// Whether the last frame built its list, and so saw what a step may have changed without a word.
-Static<bool> looked;
+/// Whether the last frame stepped.
+Static<bool> stepping;
+/// Whether a frame that stepped has not been looked at since.
+Static<bool> unseenSteps;
 
 }  // namespace
 
@@ -31,7 +36,7 @@ Drawable::Drawable() {
 
 void Drawing::Collect(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
-    list.background = camera ? camera->backgroundColor : kBlack;
+    list.background = camera ? *camera->backgroundColor : kBlack;
     const Affine worldToScreen = Camera::MainView();
     const Transform::SameWhile drawing;
     Roster<Drawable>::ForEachRunning([&](Drawable& drawable) {
@@ -41,13 +46,24 @@ void Drawing::Collect(DrawList& list) {
     list.Sort();
 }
 
-void Drawing::Present() {
+void Drawing::Present(bool stepped) {
     const auto& display = Use<Display>();
     if (!display.IsVisible()) return;
     const bool resting = !Activity::Take() && renderer->IsAtRest() && !display.NeedsRepaint();
     *restingFrames = resting ? *restingFrames + 1 : 0;
-    *looked = *restingFrames <= kFramesUntilDozing || *restingFrames % kDozingInterval == 0;
-    if (!*looked) return;
+    const bool dozing = *restingFrames > kFramesUntilDozing && *restingFrames % kDozingInterval != 0;
+    const bool begins = !std::exchange(*stepping, stepped) && stepped;
+    const bool looks = !resting || begins || (stepped ? !dozing : *unseenSteps);
+    *unseenSteps = !looks && (stepped || *unseenSteps);
+    if (!looks) {
+#ifndef NDEBUG
+        if (!stepped) {
+            Collect(renderer->BeginList());
+            if (!renderer->Shows()) throw Error("the picture changed, and nothing noted it");
+        }
+#endif
+        return;
+    }
 
     Collect(renderer->BeginList());
     renderer->Present();
@@ -56,7 +72,7 @@ void Drawing::Present() {
 bool Drawing::IsSettled() {
     const auto& display = Use<Display>();
     return !display.IsVisible() ||
-           (*looked && !Activity::IsNoted() && renderer->IsAtRest() && !display.NeedsRepaint());
+           (!*unseenSteps && !Activity::IsNoted() && renderer->IsAtRest() && !display.NeedsRepaint());
 }
 
 Bitmap Drawing::Capture() {

@@ -9,8 +9,8 @@ namespace quoits {
 /// the one made later is in front.
 class Drawable : public Component {
 public:
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
+    Shown<SortingLayer> sortingLayer = SortingLayer::Default;
+    Shown<int> sortingOrder = 0;
 
     Drawable();
 
@@ -24,8 +24,9 @@ namespace Drawing {
 
 /// Adds every running `Drawable` to the list, and sorts it.
 void Collect(DrawList& list);
-/// Brings the display up to date, if anybody can see it.
-void Present();
+/// Brings the display up to date, if anybody can see it. `stepped`: something that steps every frame ran in
+/// this one, and may have changed the picture without noting `Activity`.
+void Present(bool stepped);
 /// Whether the display shows what the scenes hold, and nothing has been noted that may change them; or
 /// nobody can see it.
 bool IsSettled();

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 #include "engine/ports/asset_cache.h"
 #include "engine/reflect/describe.h"
@@ -30,8 +31,14 @@ const std::string& Material::ToText() const {
 }
 
 MaterialSettings* Material::operator->() const {
+    const MaterialSettings& settings = Settings();
+    Activity::Note();
+    return const_cast<MaterialSettings*>(&settings);
+}
+
+const MaterialSettings& Material::Settings() const {
     if (!_data) throw UnsetReferenceError("an unset material was used");
-    return &_data->settings;
+    return _data->settings;
 }
 
 }  // namespace quoits

@@ -34,10 +34,12 @@ public:
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Material&) const = default;
 
-    /// A change shows wherever this material is used. Raises when unset.
+    /// To change: a change shows wherever this material is used. Raises when unset.
     MaterialSettings* operator->() const;
+    /// To read. Raises when unset.
+    const MaterialSettings& Settings() const;
     /// A material with the same settings that can be changed on its own. Raises when unset.
-    Material Instantiate() const { return Material(*operator->()); }
+    Material Instantiate() const { return Material(Settings()); }
 
 private:
     struct Data;

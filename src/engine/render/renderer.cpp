@@ -10,10 +10,15 @@ DrawList& Renderer::BeginList() {
     return _list;
 }
 
+bool Renderer::Shows() {
+    const auto& display = Use<Display>();
+    _list.Sort();
+    return _list == _shown && display.Size() == _shownSize && !display.NeedsRepaint();
+}
+
 void Renderer::Present() {
     auto& display = Use<Display>();
-    _list.Sort();
-    const bool isShown = _list == _shown && display.Size() == _shownSize && !display.NeedsRepaint();
+    const bool isShown = Shows();
     _isAtRest = isShown && !_cache.IsSettling();
     if (_isAtRest) return;
 

@@ -14,6 +14,8 @@ public:
     void Present();
     /// Whether the last `Present` found nothing at all to do.
     bool IsAtRest() const { return _isAtRest; }
+    /// Whether the display shows the list already.
+    bool Shows();
     /// The list as a picture, with everything at its sharpest.
     Bitmap Capture();
 

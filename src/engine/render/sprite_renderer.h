@@ -11,25 +11,25 @@ BOOST_DEFINE_ENUM_CLASS(SpriteDrawMode, Simple, Stretched, Sliced)
 class SpriteMask final : public Component {
 public:
     /// The corners of a convex shape, in order, in the object's own units.
-    std::vector<Vec2> points;
+    Shown<std::vector<Vec2>> points;
 };
 
 /// A sprite in the world, with its pivot at the object's position.
 class SpriteRenderer final : public Drawable {
 public:
     /// Without one nothing is drawn, unless the material has a texture: that is then drawn at `size`.
-    Sprite sprite;
-    Color color = kWhite;
-    Material material;
+    Shown<Sprite> sprite;
+    Shown<Color> color = kWhite;
+    Shown<Material> material;
     /// About the pivot.
-    bool flipX = false;
-    bool flipY = false;
-    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Shown<bool> flipX = false;
+    Shown<bool> flipY = false;
+    Shown<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
     /// In the object's own units.
-    Vec2 size{1, 1};
+    Shown<Vec2> size{Vec2{1, 1}};
     /// Optional: only what lies within it is drawn. The mask may be turned, but the sprite must stand upright
     /// on the screen, and is stretched whole.
-    Ref<SpriteMask> mask;
+    Shown<Ref<SpriteMask>> mask;
 
     /// What it covers in the object's own space, before flipping.
     Rect LocalRect() const;

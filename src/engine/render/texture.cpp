@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 #include "engine/ports/asset_cache.h"
 #include "engine/ports/rasteriser.h"
@@ -59,11 +60,13 @@ public:
     void Set(int x, int y, Pixel pixel) {
         _bitmap.At(x, RowOf(y)) = pixel;
         ++_revision;
+        Activity::Note();
     }
 
     void SetFilter(TextureFilter filter) {
         _filter = filter;
         ++_revision;
+        Activity::Note();
     }
 
 private:

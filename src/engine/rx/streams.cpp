@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/base/activity.h"
 #include "engine/ports/input.h"
 #include "engine/rx/scheduler.h"
 #include "engine/rx/time.h"
@@ -29,8 +28,6 @@ Observable<std::int64_t> Interval(double seconds) {
                 !Time::Reached(Time::Now(), state->due))
                 return;
             state->due = std::max(state->due + seconds, Time::Now());
-            // What runs in every frame is most often waiting for something.
-            if (seconds > 0) Activity::Note();
             observer.OnNext(state->count++);
         };
         Scheduler::Add(observer.Handle(), step, [state] { return Scheduler::Due{.gameTime = state->due}; });

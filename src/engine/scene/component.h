@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/base/shown.h"
 #include "engine/rx/routine.h"
 #include "engine/scene/scene_object.h"
 

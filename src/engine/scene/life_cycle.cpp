@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/activity.h"
 #include "engine/base/static.h"
 #include "engine/scene/scene_tree.h"
 
@@ -62,6 +63,8 @@ void LifeCycle::Settle(SceneObject& object) {
 void LifeCycle::Settle(Component& component) {
     const bool running = component._woken && component._enabled && component.Object().IsActiveInHierarchy();
     if (std::exchange(component._running, running) == running) return;
+    // What runs is what is drawn.
+    Activity::Note();
     if (running) {
         Guard([&] { component.OnEnable(); });
     } else {

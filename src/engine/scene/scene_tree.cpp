@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 
 namespace quoits {
@@ -34,7 +35,9 @@ void SceneTree::Move(SceneObject& object, SceneObject& parent) {
     for (const SceneObject* above = &parent; above != nullptr; above = above->_parent) {
         if (above == &object) throw ArgumentError("'{}' cannot stand below itself", object.Path());
     }
-    if (object._parent != &parent) Adopt(parent, Detach(object));
+    if (object._parent == &parent) return;
+    Adopt(parent, Detach(object));
+    Activity::Note();
 }
 
 int SceneTree::IndexOf(const SceneObject& object) {
@@ -49,6 +52,7 @@ void SceneTree::SetIndex(SceneObject& object, int index) {
     auto& siblings = object._parent->_children;
     const int to = std::clamp(index, 0, SizeOf(siblings) - 1);
     const auto first = siblings.begin();
+    if (from != to) Activity::Note();
     if (from < to) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     } else {

@@ -39,7 +39,7 @@ const bool Transform::kDescribed = (Description<Transform, Component>("Transform
 QUOITS_TYPE(RectTransform, Transform, anchorMin, anchorMax, pivot).Field<&RectTransform::sizeDelta>("size");
 
 Vec3 Transform::LocalPosition() const {
-    return _offset + Vec3(AnchorPoint(ParentPlacement().rect), 0);
+    return *_offset + Vec3(AnchorPoint(ParentPlacement().rect), 0);
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -47,7 +47,7 @@ void Transform::SetLocalPosition(Vec3 position) {
 }
 
 Vec3 Transform::Position() const {
-    return {Place().toWorld.origin, _offset.z + Depth(Parent())};
+    return {Place().toWorld.origin, _offset->z + Depth(Parent())};
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -57,7 +57,7 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::Rotation() const {
-    return RotationOf(Parent()) * localRotation;
+    return RotationOf(Parent()) * *localRotation;
 }
 
 void Transform::SetRotation(const Quat& rotation) {
@@ -93,7 +93,7 @@ Placement Transform::PlaceWithin(const Placement& parent) const {
     if (_driver != nullptr) {
         if (const std::optional<Placement> driven = _driver->DrivenPlacement()) return *driven;
     }
-    const Affine local = Affine::From(Vec2(_offset) + AnchorPoint(parent.rect), localRotation, localScale);
+    const Affine local = Affine::From(Vec2(*_offset) + AnchorPoint(parent.rect), *localRotation, *localScale);
     return {parent.toWorld * local, RectWithin(parent.rect)};
 }
 
@@ -158,12 +158,12 @@ void Transform::SetAsLastSibling() {
 }
 
 Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
-    return parent.min + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    return parent.min + parent.Size() * (*anchorMin + (*anchorMax - *anchorMin) * *pivot);
 }
 
 Rect RectTransform::RectWithin(const Rect& parent) const {
-    const Vec2 size = parent.Size() * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot * size, (Vec2(1) - pivot) * size};
+    const Vec2 size = parent.Size() * (*anchorMax - *anchorMin) + *sizeDelta;
+    return {-*pivot * size, (Vec2(1) - *pivot) * size};
 }
 
 }  // namespace quoits

@@ -30,8 +30,8 @@ protected:
 /// moves nothing on screen, and the z of a scale is ignored.
 class Transform : public Component {
 public:
-    Vec3 localScale{1, 1, 1};
-    Quat localRotation;
+    Shown<Vec3> localScale{Vec3{1, 1, 1}};
+    Shown<Quat> localRotation;
 
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
@@ -85,7 +85,7 @@ protected:
 
     Placement ParentPlacement() const;
 
-    Vec3 _offset;
+    Shown<Vec3> _offset;
 
 private:
     PlacementDriver* _driver = nullptr;
@@ -100,21 +100,21 @@ private:
 /// are fractions from the bottom left; y is up.
 class RectTransform final : public Transform {
 public:
-    Vec2 anchorMin{0.5F, 0.5F};
-    Vec2 anchorMax{0.5F, 0.5F};
-    Vec2 pivot{0.5F, 0.5F};
+    Shown<Vec2> anchorMin{Vec2{0.5F, 0.5F}};
+    Shown<Vec2> anchorMax{Vec2{0.5F, 0.5F}};
+    Shown<Vec2> pivot{Vec2{0.5F, 0.5F}};
     /// How much larger it is than the span of its anchors: its size, when the anchors coincide.
-    Vec2 sizeDelta{100, 100};
+    Shown<Vec2> sizeDelta{Vec2{100, 100}};
 
     /// Of the pivot, from the anchors.
-    Vec2 AnchoredPosition() const { return _offset; }
-    void SetAnchoredPosition(Vec2 position) { _offset = {position, _offset.z}; }
+    Vec2 AnchoredPosition() const { return *_offset; }
+    void SetAnchoredPosition(Vec2 position) { _offset = Vec3(position, _offset->z); }
 
     /// In its own space, where the pivot is the origin.
     Rect LocalRect() const { return Place().rect; }
     Vec2 Size() const { return LocalRect().Size(); }
     /// Sets `sizeDelta` so that the rectangle gets that size with its present anchors.
-    void SetSize(Vec2 size) { sizeDelta += size - Size(); }
+    void SetSize(Vec2 size) { sizeDelta = *sizeDelta + size - Size(); }
 
 private:
     Vec2 AnchorPoint(const Rect& parent) const override;

@@ -6,11 +6,11 @@
 namespace quoits::Tweens {
 
 Tween Fade(SpriteRenderer& target, float to, float duration) {
-    return Field(target, target.color.a, to, duration);
+    return Alpha(target, target.color, to, duration);
 }
 
 Tween Fade(Graphic& target, float to, float duration) {
-    return Field(target, target.color.a, to, duration);
+    return Alpha(target, target.color, to, duration);
 }
 
 Tween Fade(CanvasGroup& target, float to, float duration) {

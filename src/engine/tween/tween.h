@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/ref.h"
+#include "engine/base/shown.h"
 #include "engine/math/math.h"
 #include "engine/rx/observable.h"
 #include "engine/tween/animation_curve.h"
@@ -128,6 +129,24 @@ template <class T>
 Tween Field(const Referent& target, T& field, std::type_identity_t<T> to, float duration) {
     return To(
         target, [&field] { return field; }, [&field](const T& value) { field = value; }, to, duration);
+}
+
+template <class T>
+Tween Field(const Referent& target, Shown<T>& field, std::type_identity_t<T> to, float duration) {
+    return To(
+        target, [&field] { return *field; }, [&field](const T& value) { field = value; }, to, duration);
+}
+
+/// The alpha of a `color` that lives as long as `target`.
+inline Tween Alpha(const Referent& target, Shown<Color>& color, float to, float duration) {
+    return To(
+        target, [&color] { return color->a; },
+        [&color](float alpha) {
+            Color changed = color;
+            changed.a = alpha;
+            color = changed;
+        },
+        to, duration);
 }
 
 /// The world position.

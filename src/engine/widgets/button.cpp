@@ -40,10 +40,10 @@ void Clickable::Modify(WidgetState& state) const {
     if (depth == 0) return;
 
     const Rect rect = state.ScreenRect();
-    const float scale = Lerp(1.0F, pressedScale, depth);
+    const float scale = Lerp(1.0F, *pressedScale, depth);
     const Vec2 fixedPoint = rect.Center() - Vec2(0, rect.Height() * kSink);
     state.nudge = state.nudge * Affine{{scale, 0}, {0, scale}, fixedPoint * (1 - scale)};
-    if (usable) state.tint = state.tint * Lerp(kWhite, pressedTint, depth);
+    if (usable) state.tint = state.tint * Lerp(kWhite, *pressedTint, depth);
 }
 
 void Clickable::OnDisable() {

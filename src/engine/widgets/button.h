@@ -13,11 +13,11 @@ namespace quoits {
 /// cover that whole branch and are only drawn: transforms and colours stay free for animators.
 class Clickable : public WidgetModifier, public PressHandler, public ClickHandler {
 public:
-    bool interactable = true;
+    Shown<bool> interactable = true;
     /// About the centre. Give a backdrop that closes a popup 1, and white tints.
-    float pressedScale = 0.94F;
-    Color pressedTint{0.86F, 0.86F, 0.86F, 1};
-    Color disabledTint{0.7F, 0.7F, 0.7F, 0.55F};
+    Shown<float> pressedScale = 0.94F;
+    Shown<Color> pressedTint{Color{0.86F, 0.86F, 0.86F, 1}};
+    Shown<Color> disabledTint{Color{0.7F, 0.7F, 0.7F, 0.55F}};
 
     void SetInteractable(bool value) { interactable = value; }
     /// Whether it is running and neither it nor a canvas group around it forbids a click.

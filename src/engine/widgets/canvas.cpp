@@ -42,7 +42,7 @@ bool Canvas::IsRoot() const {
 
 float Canvas::ScaleFactor() const {
     if (const Canvas* above = CanvasAbove(*this)) return above->ScaleFactor();
-    const Vec2 ratio = Vec2(ScreenSize()) / glm::max(referenceSize, Vec2(1));
+    const Vec2 ratio = Vec2(ScreenSize()) / glm::max(*referenceSize, Vec2(1));
     return std::min(ratio.x, ratio.y);
 }
 

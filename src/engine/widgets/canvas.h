@@ -17,9 +17,9 @@ namespace quoits {
 class Canvas final : public Drawable, public PlacementDriver {
 public:
     /// This much always fits on the screen; the canvas grows beyond it along one side.
-    Vec2 referenceSize{540, 960};
+    Shown<Vec2> referenceSize{Vec2{540, 960}};
     /// Whether a nested canvas uses its own layer and order.
-    bool overrideSorting = false;
+    Shown<bool> overrideSorting = false;
 
     Canvas();
 
@@ -48,11 +48,11 @@ class GraphicRaycaster final : public Component {};
 /// Fades or locks its object and all below it. Nested groups combine.
 class CanvasGroup final : public WidgetModifier {
 public:
-    float alpha = 1;
+    Shown<float> alpha = 1;
     /// Without it, buttons still stop the pointer, but look disabled and do nothing.
-    bool interactable = true;
+    Shown<bool> interactable = true;
     /// Without it, the pointer passes through. `alpha` has no say in that.
-    bool blocksRaycasts = true;
+    Shown<bool> blocksRaycasts = true;
 
     void Modify(WidgetState& state) const override;
 };

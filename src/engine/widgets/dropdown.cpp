@@ -34,7 +34,7 @@ void HangBelow(RectTransform& list, const Rect& anchor, int rows, const Rect& sc
     list.anchorMin = list.anchorMax = {0.5F, 0.5F};
     list.pivot = {0, 0};
     list.sizeDelta = {anchor.Width(), std::min(anchor.Height() * static_cast<float>(rows), screen.Height())};
-    list.SetAnchoredPosition({anchor.min.x, std::max(anchor.min.y - list.sizeDelta.y, screen.min.y)});
+    list.SetAnchoredPosition({anchor.min.x, std::max(anchor.min.y - list.sizeDelta->y, screen.min.y)});
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void Dropdown::AddRow(RectTransform& content, int index) {
     }));
 
     RectTransform& text = AddRect("Text", &row);
-    text.sizeDelta.x = -2 * kRowTextMargin;
+    text.sizeDelta.Change().x = -2 * kRowTextMargin;
     auto& label = text.Object().AddComponent<Label>();
     label.text = options[index];
     label.color = rowTextColor;
@@ -117,7 +117,7 @@ void Dropdown::AddRow(RectTransform& content, int index) {
 }
 
 void Dropdown::ShowCaption() {
-    if (caption) caption->text = HasIndex(options, _value) ? std::string_view(options[_value]) : "";
+    if (caption) caption->text = HasIndex(options, _value) ? options[_value] : std::string();
 }
 
 }  // namespace quoits

@@ -8,8 +8,8 @@ namespace quoits {
 /// sorting layer and order count only when it stands in the world, without one.
 class Graphic : public Drawable {
 public:
-    Color color = kWhite;
-    Material material;
+    Shown<Color> color = kWhite;
+    Shown<Material> material;
     /// Whether its rectangle stops the pointer, however clear it is.
     bool raycastTarget = true;
     /// How far beyond each side of its rectangle it still does: room for a finger around a small button.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/activity.h"
 #include "engine/base/error.h"
 #include "engine/ports/display.h"
 #include "engine/ports/input.h"
@@ -131,6 +132,8 @@ GuiPanel::GuiPanel() {
 void GuiPanel::Refresh() {
     _gui.Begin();
     OnGui(_gui);
+    // Built anew each frame, a panel may show something else without a word.
+    Activity::Note();
 }
 
 bool GuiPanel::TakesPointerAt(Vec2 screenPoint) const {

@@ -26,10 +26,10 @@ QUOITS_TYPE(Image, Graphic, sprite, type, preserveAspect, borderScale, fillMetho
 QUOITS_TYPE(RawImage, Graphic, texture, uvRect);
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
+    if (!*sprite) return;
     RectTransform& rect = GetRectTransform();
     rect.anchorMax = rect.anchorMin;
-    rect.sizeDelta = sprite.Size();
+    rect.sizeDelta = sprite->Size();
 }
 
 void Image::AddShapes(DrawList& list, const Paint& paint, const Rect& rect) const {
@@ -38,7 +38,7 @@ void Image::AddShapes(DrawList& list, const Paint& paint, const Rect& rect) cons
         list.AddSliced(paint, sprite, rect, borderScale);
         return;
     }
-    const Rect shown = preserveAspect && sprite ? InProportion(rect, sprite.Size()) : rect;
+    const Rect shown = *preserveAspect && *sprite ? InProportion(rect, sprite->Size()) : rect;
     if (type == ImageType::Filled && !(fillAmount >= 1)) {
         AddFill(list, paint, shown);
     } else {

@@ -14,18 +14,18 @@ BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial)
 /// A sprite in a rectangle or, without one, a solid colour.
 class Image final : public Graphic {
 public:
-    Sprite sprite;
-    ImageType type = ImageType::Simple;
+    Shown<Sprite> sprite;
+    Shown<ImageType> type = ImageType::Simple;
     /// Shrinks a simple or filled sprite to its own proportions, about the pivot.
-    bool preserveAspect = false;
+    Shown<bool> preserveAspect = false;
     /// Interface units to one pixel of a sliced sprite's border.
-    float borderScale = 1;
+    Shown<float> borderScale = 1;
 
-    FillMethod fillMethod = FillMethod::Horizontal;
+    Shown<FillMethod> fillMethod = FillMethod::Horizontal;
     /// Grows from the right, from the top, or counter-clockwise instead.
-    bool fillReversed = false;
+    Shown<bool> fillReversed = false;
     /// Drawn as if held to 0..1.
-    float fillAmount = 1;
+    Shown<float> fillAmount = 1;
 
     /// Makes the rectangle as many units large as the sprite has pixels. Does nothing without a sprite.
     void SetNativeSize();
@@ -38,9 +38,9 @@ private:
 /// Part of a texture in a rectangle or, without one, a solid colour.
 class RawImage final : public Graphic {
 public:
-    Texture texture;
+    Shown<Texture> texture;
     /// The texture repeats outside 0..1.
-    Rect uvRect = kUnitRect;
+    Shown<Rect> uvRect = kUnitRect;
 
 private:
     void AddShapes(DrawList& list, const Paint& paint, const Rect& rect) const override;

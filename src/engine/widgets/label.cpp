@@ -28,17 +28,17 @@ Vec2 BaseLabel::TextSize() const {
 void BaseLabel::AddShapes(DrawList& list, const Paint& paint, const Rect& rect) const {
     const TextLayout& layout = LayOut(rect);
     const Vec2 corner{rect.min.x, rect.max.y};
-    if (shadowColor.a > 0) {
+    if (shadowColor->a > 0) {
         Paint shadow = paint;
         shadow.color = shadowColor;
         shadow.color.a *= paint.color.a;
-        AddText(list, shadow, layout, corner + shadowOffset, false);
+        AddText(list, shadow, layout, corner + *shadowOffset, false);
     }
     AddText(list, paint, layout, corner);
 }
 
 const TextLayout& BaseLabel::LayOut(const Rect& rect) const {
-    _layout.Update(text,
+    _layout.Update(*text,
                    {.font = font,
                     .size = fontSize,
                     .box = rect.Size(),

@@ -14,19 +14,19 @@ namespace quoits {
 class BaseLabel : public Graphic {
 public:
     /// UTF-8.
-    std::string text;
-    Font font;
-    float fontSize = 24;
-    Alignment alignment = Alignment::Center;
-    bool wrap = true;
+    Shown<std::string> text;
+    Shown<Font> font;
+    Shown<float> fontSize = 24;
+    Shown<Alignment> alignment = Alignment::Center;
+    Shown<bool> wrap = true;
     /// A factor on the distance between baselines.
-    float lineSpacing = 1;
+    Shown<float> lineSpacing = 1;
     /// Makes a text that would overflow smaller, down to `minFontSize`.
-    bool shrinkToFit = false;
-    float minFontSize = 10;
+    Shown<bool> shrinkToFit = false;
+    Shown<float> minFontSize = 10;
     /// A clear shadow is none.
-    Color shadowColor = kClear;
-    Vec2 shadowOffset{0, -2};
+    Shown<Color> shadowColor = kClear;
+    Shown<Vec2> shadowOffset{Vec2{0, -2}};
 
     void SetText(const std::string& value) { text = value; }
     /// The room that the text takes as it is laid out in the present rectangle.

@@ -19,7 +19,7 @@ void ForEachMember(const LayoutGroup& group, const Visitor& visit) {
 void PlaceAt(RectTransform& child, Vec2 corner, Vec2 size) {
     child.anchorMin = child.anchorMax = {0, 1};
     child.sizeDelta = size;
-    child.SetAnchoredPosition(Vec2(corner.x, -corner.y - size.y) + size * child.pivot);
+    child.SetAnchoredPosition(Vec2(corner.x, -corner.y - size.y) + size * *child.pivot);
 }
 
 Rect ParentRect(const Transform& transform) {
@@ -29,7 +29,8 @@ Rect ParentRect(const Transform& transform) {
 
 /// Unlike `SetSize`, it gives the same bits every time, so that a resting frame stays the same.
 void SetSide(RectTransform& rect, int axis, float length) {
-    rect.sizeDelta[axis] = length - (ParentRect(rect).Size() * (rect.anchorMax - rect.anchorMin))[axis];
+    rect.sizeDelta.Change()[axis] =
+        length - (ParentRect(rect).Size() * (*rect.anchorMax - *rect.anchorMin))[axis];
 }
 
 Vec2 Total(const Padding& padding) {
@@ -64,7 +65,7 @@ void LayoutGroup::FitTo(Vec2 block, int axis) {
 void HorizontalLayout::Arrange() {
     const Placement own = GetTransform().Place();
     const auto sizeOf = [&](const RectTransform& child) {
-        return own.rect.Size() * (child.anchorMax - child.anchorMin) + child.sizeDelta;
+        return own.rect.Size() * (*child.anchorMax - *child.anchorMin) + *child.sizeDelta;
     };
     float width = -spacing;
     ForEachMember(*this, [&](const RectTransform& child) { width += sizeOf(child).x + spacing; });

@@ -132,7 +132,7 @@ Rect ScrollView::Range() const {
     const Rect view = ViewRect();
     // Content that is smaller than the view has one place only, which its pivot picks.
     const Vec2 spare = glm::max(view.Size() - covered.Size(), Vec2(0));
-    const Vec2 greatest = content->AnchoredPosition() + view.min - covered.min + spare * content->pivot;
+    const Vec2 greatest = content->AnchoredPosition() + view.min - covered.min + spare * *content->pivot;
     return {greatest - glm::max(covered.Size() - view.Size(), Vec2(0)), greatest};
 }
 

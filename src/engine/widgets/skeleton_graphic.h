@@ -11,7 +11,7 @@ namespace quoits {
 /// It plays in game time while it is running.
 class SkeletonGraphic final : public Graphic {
 public:
-    SkeletonData skeletonData;
+    Shown<SkeletonData> skeletonData;
 
     /// Makes the state from `skeletonData` unless there is one. With `overwrite` it is made anew: in the
     /// setup pose, with nothing playing.

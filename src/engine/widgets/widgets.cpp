@@ -48,7 +48,7 @@ Ref<SceneObject> PanelAt(Vec2 screenPoint) {
 std::string TextOn(const SceneObject& object) {
     std::string text;
     ForEachRunningOn<Label>(object, [&](const Label& label) { text += label.text; });
-    ForEachRunningOn<StyledLabel>(object, [&](const StyledLabel& label) { text += RemoveTags(label.text); });
+    ForEachRunningOn<StyledLabel>(object, [&](const StyledLabel& label) { text += RemoveTags(*label.text); });
     return text;
 }
 

@@ -40,7 +40,7 @@ void SetLocalY(const Component& part, float y) {
 
 /// Hangs a body of liquid `depth` below the mouth. `bottom` is a child of `body`.
 void Hang(SpriteRenderer& body, const SpriteRenderer& bottom, float depth, float height) {
-    body.size.y = height;
+    body.size.Change().y = height;
     SetLocalY(body, -depth);
     SetLocalY(bottom, -height);
 }
@@ -68,7 +68,7 @@ void SpriteSizeAndAnchor::Apply(float t) const {
             height *= 1 - (t - static_cast<float>(step));
         }
         SpriteRenderer& layer = *At(renderers, slot);
-        layer.GetTransform().localScale.y = shown ? 1 : 0;
+        layer.GetTransform().localScale.Change().y = shown ? 1 : 0;
         Hang(layer, *At(bottomRenderers, slot), depth + gapAdjust, height);
         depth += height - gapAdjust;
     }

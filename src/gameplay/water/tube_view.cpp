@@ -71,7 +71,7 @@ void TubeView::UpdateColor() const {
         if (value == 0) continue;
         layer.color = At(waterColors, value);
         At(Liquid().bottomRenderers, slot)->color = layer.color;
-        At(Liquid().surfaceRenderers, slot)->color = layer.color + surfaceWaterBlend;
+        At(Liquid().surfaceRenderers, slot)->color = *layer.color + surfaceWaterBlend;
     }
 }
 

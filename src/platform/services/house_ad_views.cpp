@@ -26,7 +26,7 @@ void HouseAdView::ShowTip(int number) const {
 }
 
 float HouseAdBanner::HeightInPixels() const {
-    return strip->sizeDelta.y * RequireComponent<Canvas>().ScaleFactor();
+    return strip->sizeDelta->y * RequireComponent<Canvas>().ScaleFactor();
 }
 
 void HouseAdBanner::OnWake() {

@@ -23,7 +23,7 @@ void ProgressImageFillBinding::OnChanged(float value) {
 
 void ProgressImageResizeBinding::Register() {
     BaseProgressBindingAction::Register();
-    progressBarHeight = Image->GetRectTransform().sizeDelta.y;
+    progressBarHeight = Image->GetRectTransform().sizeDelta->y;
     if (FullWidth < 1) LogError("Width cannot be smaller 1");
 }
 

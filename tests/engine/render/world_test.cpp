@@ -1,4 +1,5 @@
 #include "engine/ports/random.h"
+#include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
@@ -98,7 +99,7 @@ TEST_F(WorldTest, WhatATimerARoutineOrATweenBeginsAfterALongRestShowsInThatFrame
     const std::function<void(float)> beginnings[] = {
         [&](float delay) { Streams::Timer(delay).Subscribe([&] { bar.flipX = !bar.flipX; }); },
         [&](float delay) { Streams::FromRoutine([&, delay] { return FlipLater(bar, delay); }).Subscribe(); },
-        [&](float delay) { Tweens::Fade(bar, bar.color.a / 2, 0).SetDelay(delay); },
+        [&](float delay) { Tweens::Fade(bar, bar.color->a / 2, 0).SetDelay(delay); },
     };
     for (const auto& beginAfter : beginnings) {
         for (const float delay : {2.0F, 2.02F, 2.04F, 2.06F}) {
@@ -110,6 +111,47 @@ TEST_F(WorldTest, WhatATimerARoutineOrATweenBeginsAfterALongRestShowsInThatFrame
             EXPECT_EQ(display.frames, drawn + 1) << delay;
         }
     }
+}
+
+/// Counts the lists it is asked to add to.
+class Tally final : public Drawable {
+public:
+    int lists = 0;
+
+    void Draw(DrawList& /*list*/, const Affine& /*worldToScreen*/) override { ++lists; }
+};
+
+QUOITS_TYPE(Tally, Drawable);
+
+TEST_F(WorldTest, AtRestATimerHasThePictureBuiltOnlyWhenItChangesWhatIsDrawn) {
+    const auto& display = ThePorts().Provide<Display, CountingDisplay>();
+    LoadScene(
+        R"([{"name": "Bar", "components": {"SpriteRenderer": {"sprite": "art/bar.svg"}, "Tally": {}}}])");
+    auto& bar = Get<SpriteRenderer>("Bar");
+    const auto& tally = Get<Tally>("Bar");
+    Frames(10);
+    int ticks = 0;
+    const Subscription quiet = Streams::Interval(0.5).Subscribe([&] { ++ticks; });
+    Frames();
+    const int lists = tally.lists;
+    const int drawn = display.frames;
+    Frames(80);
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(display.frames, drawn);
+#ifdef NDEBUG
+    EXPECT_EQ(tally.lists, lists);
+#endif
+
+    const Subscription tint = Streams::Timer(0.5).Subscribe([&] { bar.color = Color{1, 0, 0, 1}; });
+    Frames(40);
+    EXPECT_EQ(display.frames, drawn + 1);
+    EXPECT_GT(tally.lists, lists);
+
+#ifndef NDEBUG
+    // A change that nothing notes is a fault, and a build that checks finds it in the next frame at rest.
+    const_cast<Color&>(*bar.color) = Color{0, 0, 1, 1};
+    EXPECT_THAT(ErrorOf([this] { Frames(); }), HasSubstr("nothing noted it"));
+#endif
 }
 
 TEST_F(WorldTest, AMaterialIsSharedUntilItIsInstantiatedAndAFaultyOneIsNamed) {

@@ -79,7 +79,7 @@ TEST_F(ScrollViewTest, TheWheelScrollsAndShortContentStaysAtItsPivot) {
     Frames();
     EXPECT_EQ(Scrolled(), 120);
 
-    View().content->sizeDelta.y = 50;
+    View().content->sizeDelta.Change().y = 50;
     Wait(1);
     EXPECT_NEAR(Scrolled(), 0, 0.1);
     EXPECT_EQ(View().NormalizedPosition(), Vec2(0, 0));

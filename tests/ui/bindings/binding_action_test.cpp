@@ -40,7 +40,7 @@ protected:
     static std::vector<std::string> ChildSprites() {
         std::vector<std::string> names;
         for (const auto& image : Object("It").GetComponentsInChildren<Image>()) {
-            names.push_back(image->sprite.Name());
+            names.push_back(image->sprite->Name());
         }
         return names;
     }
@@ -122,7 +122,7 @@ TEST_F(BindingActionTest, EachTableTreatsAnIndexBeyondItInItsOwnWay) {
 
     SendIndex(1);
     EXPECT_TRUE(It<Image>().IsRunning());
-    EXPECT_EQ(It<SpriteRenderer>().sprite.Name(), "02");
+    EXPECT_EQ(It<SpriteRenderer>().sprite->Name(), "02");
     EXPECT_EQ(It<RectTransform>().sizeDelta, Vec2(30, 40));
     EXPECT_EQ(It<Label>().text, "second");
 }
@@ -146,7 +146,7 @@ TEST_F(BindingActionTest, ConditionsSwitchObjectsAndPickSprites) {
         EXPECT_EQ(Object("A").IsActive(), isOn);
         EXPECT_EQ(Object("B").IsActive(), index == 3);
         EXPECT_EQ(Object("C").IsActive(), index != 3);
-        EXPECT_EQ(It<Image>().sprite.Name(), sprite);
+        EXPECT_EQ(It<Image>().sprite->Name(), sprite);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(BindingActionTest, ImagesSpellANumberFromItsLeadingDigits) {
     SendIndex(120);
     It<ImageNumberText>().OnShow(false);
     EXPECT_THAT(ChildSprites(), ElementsAre("01", "02", "10"));
-    EXPECT_EQ(Get<RectTransform>("A").sizeDelta, Get<Image>("A").sprite.Size());
+    EXPECT_EQ(Get<RectTransform>("A").sizeDelta, Get<Image>("A").sprite->Size());
     SendIndex(2015);
     EXPECT_THAT(ChildSprites(), ElementsAre("02", "10", "01"));
     EXPECT_THROW(SendIndex(-1), ArgumentError);
@@ -212,8 +212,8 @@ TEST_F(BindingActionTest, ToggleActionsWorkOnAnObjectThatHasNeverWoken) {
         const Image& image = It<Image>();
         EXPECT_TRUE(image.IsEnabled());
         EXPECT_EQ(image.color, isOn ? kWhite : kBlack);
-        EXPECT_EQ(image.material.ToText(), isOn ? "" : "materials/dim.json");
-        EXPECT_EQ(image.sprite.Name(), isOn ? "01" : "02");
+        EXPECT_EQ(image.material->ToText(), isOn ? "" : "materials/dim.json");
+        EXPECT_EQ(image.sprite->Name(), isOn ? "01" : "02");
         EXPECT_EQ(It<Toggle>().isOn.Value(), isOn);
         EXPECT_EQ(It<RectTransform>().AnchoredPosition().x, isOn ? 20 : 0);
         EXPECT_EQ(It<StyledLabel>().text, isOn ? "On" : "Off");
@@ -230,7 +230,7 @@ TEST_F(BindingActionTest, FractionsStretchABarAndBlinkTheFirstTarget) {
         VarnExtensions::OnChangedAll(Object("It").GetComponents<BaseProgressBindingAction>(), fraction);
         EXPECT_EQ(It<RectTransform>().sizeDelta, Vec2(width, 100));
         EXPECT_FLOAT_EQ(It<CanvasGroup>().alpha, alpha);
-        EXPECT_EQ(It<Image>().color.a, 1);
+        EXPECT_EQ(It<Image>().color->a, 1);
     }
     It<ProgressBlinkingBinding>().Interval = 0;
     EXPECT_THROW(It<ProgressBlinkingBinding>().OnChanged(1), ArgumentError);
