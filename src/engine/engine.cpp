@@ -72,18 +72,23 @@ void Engine::Frame() {
 
 bool Engine::IsStepping() const {
     if (!Widgets::IsSettled()) return true;
-    return !_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame());
+    if (!_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame())) return true;
+    double first = Scheduler::Due::kNever;
+    Scheduler::ForEachDue([&](const Scheduler::Due& due) { first = std::min(first, SecondsTo(due)); });
+    return first <= 0;
+}
+
+double Engine::SecondsTo(const Scheduler::Due& due) const {
+    // Game time stands still while paused or at a scale of 0.
+    const bool gameTimePasses = !_paused && Time::Scale() > 0;
+    const double real = due.realTime - Time::Real();
+    return gameTimePasses ? std::min(real, (due.gameTime - Time::Now()) / Time::Scale()) : real;
 }
 
 double Engine::SecondsStill() const {
     if (_ports.IsAnyBusy() || !Widgets::IsSettled() || !Drawing::IsSettled()) return 0;
     if (!_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame())) return 0;
-    // Game time stands still while paused or at a scale of 0.
-    const bool gameTimePasses = !_paused && Time::Scale() > 0;
-    const auto secondsTo = [&](const Scheduler::Due& due) {
-        const double real = due.realTime - Time::Real();
-        return gameTimePasses ? std::min(real, (due.gameTime - Time::Now()) / Time::Scale()) : real;
-    };
+    const auto secondsTo = [this](const Scheduler::Due& due) { return SecondsTo(due); };
     double first = Scheduler::Due::kNever;
     Scheduler::ForEachDue([&](const Scheduler::Due& due) { first = std::min(first, secondsTo(due)); });
     if (first <= 0) return 0;

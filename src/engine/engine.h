@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/ports/ports.h"
+#include "engine/rx/scheduler.h"
 
 namespace quoits {
 
@@ -46,6 +47,8 @@ public:
 
 private:
     void Announce();
+    /// How long until `due`, in real seconds.
+    double SecondsTo(const Scheduler::Due& due) const;
 
     Ports& _ports;
     double _lastFrame;

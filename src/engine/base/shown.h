@@ -66,12 +66,12 @@ public:
         return _value;
     }
 
-    template <class U>
-        friend bool operator==(const Shown& shown, const U& value) requires(!IsShown<U>::value) &&
-        requires(const T& held) {
-        held == value;
+    /// Compares with a value; deduced, so that no value becomes a `Shown` to be compared.
+    template <class Self, class U>
+    requires std::same_as<Self, Shown> &&(!IsShown<U>::value) && requires(const T& held, const U& other) {
+        held == other;
     }
-    { return shown._value == value; }
+    friend bool operator==(const Self& shown, const U& value) { return shown._value == value; }
 
 private:
     T _value{};
