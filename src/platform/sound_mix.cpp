@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "engine/math/math.h"
@@ -11,11 +10,12 @@ namespace quoits {
 namespace {
 
 /// Rounds half away from zero, as `std::lround` does, and clips to the 16 bits, without a call or a branch,
-/// so that the compiler rounds a stretch of samples side by side. A float and a half are exact in a double,
-/// and every sum of the mix fits an int, so that clipping after rounding gives what clipping before does.
+/// so that the compiler rounds a stretch of samples side by side. Every sum of the mix fits an int, and what
+/// it has beyond its whole part is exact in a float.
 Sample Clipped(float sum) {
-    const double exact = sum;
-    const int rounded = static_cast<int>(exact + std::copysign(0.5, exact));
+    const int whole = static_cast<int>(sum);
+    const float rest = sum - static_cast<float>(whole);
+    const int rounded = whole + static_cast<int>(rest >= 0.5F) - static_cast<int>(rest <= -0.5F);
     return static_cast<Sample>(std::min<int>(std::max<int>(rounded, std::numeric_limits<Sample>::min()),
                                              std::numeric_limits<Sample>::max()));
 }
