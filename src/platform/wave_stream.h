@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/sound_mix.h"
 
@@ -34,8 +34,14 @@ public:
 private:
     /// Converts the next piece of the file; false at the end of the sound.
     bool Convert();
+    /// Up to `most` bytes of the file that follow those given last, read ahead a piece at a time; empty at
+    /// the end of the sound.
+    std::span<const std::uint8_t> Next(std::size_t most);
+    /// Goes back to the beginning of the sound; false when it cannot.
+    bool Rewind();
 
     std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> _file;
+    /// None for a sound that is already in the mix's form: that is copied as it is.
     std::unique_ptr<_SDL_AudioStream, void (*)(_SDL_AudioStream*)> _converter{nullptr, nullptr};
     std::uint16_t _format = 0;
     int _channels = 0;
@@ -44,9 +50,14 @@ private:
     std::int64_t _dataStart = 0;
     std::int64_t _dataSize = 0;
     std::int64_t _bytesRead = 0;
-    /// The file is read in pieces this size, and the music is never read whole.
-    static constexpr std::int64_t kPieceSize = 4096;
-    std::array<std::uint8_t, kPieceSize> _piece{};
+    /// The converter is given the file this much at a time.
+    std::size_t _convertSize = 0;
+    /// The file is read a piece ahead, some three quarters of a second of the music, so that the sound
+    /// thread reads from it less than twice a second; the music is never read whole.
+    std::vector<std::uint8_t> _piece;
+    /// What of `_piece` has not been given yet.
+    std::size_t _pieceAt = 0;
+    std::size_t _pieceEnd = 0;
 };
 
 }  // namespace quoits

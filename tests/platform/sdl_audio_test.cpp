@@ -106,6 +106,16 @@ TEST_F(SdlAudioTest, APauseGivesUpTheDeviceAndTheMusicGoesOnWhereItWas) {
     EXPECT_EQ(audio.Hearing().musicFrames, 0);
 }
 
+TEST_F(SdlAudioTest, APauseFarIntoTheMusicDoesNotStartItAgain) {
+    audio.PlayMusic(clip);
+    // More than two of the pieces that the file is read in, so that a fresh start cannot reach it at once.
+    AwaitMusicFrames(40000);
+    const std::int64_t frames = audio.Hearing().musicFrames;
+    audio.SetPaused(true);
+    audio.SetPaused(false);
+    EXPECT_GE(audio.Hearing().musicFrames, frames);
+}
+
 TEST_F(SdlAudioTest, NamesAClipThatIsNoSoundOnce) {
     for (int i = 0; i < 3; ++i) audio.PlayEffect(AudioClip::FromText("junk.wav"), 1);
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("junk.wav")));

@@ -88,6 +88,30 @@ TEST(WaveStreamTest, LoopsFromTheEndToTheBeginningInTheMiddleOfABuffer) {
     for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], static_cast<Sample>(i % kLength)) << i;
 }
 
+TEST(WaveStreamTest, LoopsAcrossThePiecesItReadsTheSamplesItReadsWhole) {
+    // Longer than two of the pieces that the file is read in, heard in buffers that the pieces split.
+    constexpr int kLength = 40000;
+    const sounds::WaveForm forms[] = {{}, {.type = 1, .channels = 2, .rate = kMixRate, .bits = 16}};
+    for (const sounds::WaveForm& form : forms) {
+        SCOPED_TRACE(testing::Message() << form.channels << " channels");
+        std::vector<double> sound;
+        for (int frame = 0; frame < kLength; ++frame)
+            sound.insert(sound.end(), form.channels, (frame * 37 % 60001 - 30000) / 32767.0);
+        MemoryWave wave(sounds::WaveBytes(form, sound));
+        const Samples whole = wave.Stream().ReadToEnd();
+        ASSERT_EQ(whole.size(), std::size_t{kLength});
+        WaveStream stream = wave.Stream();
+        Samples heard;
+        for (int buffer = 0; buffer < 3 * kLength / 1000 + 1; ++buffer) {
+            Samples out(1000);
+            stream.Loop(out);
+            heard.insert(heard.end(), out.begin(), out.end());
+            EXPECT_LE(stream.FramesRead(), kLength);
+        }
+        for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], whole[i % whole.size()]) << i;
+    }
+}
+
 TEST(WaveStreamTest, PlaysAFileShorterThanItsHeaderSaysForAsLongAsItIs) {
     std::string bytes = sounds::WaveBytes({}, {0.5, 0.5, 0.5, 0.5});
     bytes.resize(bytes.size() - 3);

@@ -2,10 +2,13 @@
 #include <array>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include "benchmark/metered_game.h"
+#include "platform/sound_mix.h"
+#include "platform/wave_stream.h"
 
 namespace quoits {
 namespace {
@@ -82,6 +85,22 @@ void ThousandLevels(benchmark::State& state) {
     }
 }
 
+/// What the sound thread does for each buffer while the music plays alone: the music read from its file,
+/// at the game's volume for it, and mixed. The sleep and wake of the sound device around it are not ours.
+void MusicBuffer(benchmark::State& state) {
+    constexpr float kMusicVolume = 0.35F;
+    WaveStream music(SDL_RWFromFile(MUSIC_FILE, "rb"));
+    SoundMix mix;
+    mix.SetMusicVolume(kMusicVolume);
+    std::array<Sample, 2048> heard{};
+    std::array<Sample, heard.size()> out{};
+    for ([[maybe_unused]] const auto iteration : state) {
+        music.Loop(heard);
+        mix.Mix(out, heard);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 void RegisterBenchmarks() {
     for (const Scene& scene : kScenes) {
         benchmark::RegisterBenchmark(scene.name, MeasureFrames, scene)
@@ -89,6 +108,7 @@ void RegisterBenchmarks() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("MusicBuffer", MusicBuffer)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ThousandLevels", ThousandLevels)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
