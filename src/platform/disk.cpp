@@ -51,7 +51,18 @@ std::optional<std::string> FolderDisk::Read(const std::string& name) {
     if (!S_ISREG(status.st_mode)) throw Error("cannot read {}: it is not a file", path.string());
     if (status.st_size > kMaxFileBytes) throw Failure("read", path, EFBIG);
 
-    std::string content;
+    // Read in place at the size the file has: a string grown block by block is copied again at each doubling,
+    // and a kept raster is megabytes.
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw Failure("read", path);
+        if (count > 0) filled += static_cast<std::size_t>(count);
+    }
+    content.resize(filled);
+    // What a file gained since is read too.
     std::array<char, 16384> block{};
     while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) throw Failure("read", path);

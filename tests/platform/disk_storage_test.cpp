@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include "engine/base/error.h"
+#include "platform/disk.h"
 #include "support/error_lines.h"
 #include "support/memory_storage.h"
 #include "support/temp_folder.h"
@@ -173,6 +174,12 @@ TEST_F(FolderStorageTest, FilesOutliveTheStorage) {
     EXPECT_EQ(storage.Read("b").content, large);
     EXPECT_EQ(folder.Read("new/b.damaged"), "49");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage.Folder()), {}), 3);
+}
+
+TEST(FolderDiskTest, ReadsAFileToItsEndWhateverSizeItTells) {
+    // The kernel's files tell a size of 0 and hold more.
+    FolderDisk process("/proc/self");
+    EXPECT_THAT(process.Read("status"), testing::Optional(HasSubstr("VmRSS:")));
 }
 
 TEST_F(FolderStorageTest, TellsAnUnreadableFileFromAMissingOne) {

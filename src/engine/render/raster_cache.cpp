@@ -79,16 +79,45 @@ Vec2Int AtlasSizeFor(Vec2Int screen) {
     return size;
 }
 
+/// The columns from `first` to `last` hold every pixel of a row with ink; `first` > `last` when none has.
+struct InkSpan {
+    int first = 0;
+    int last = -1;
+};
+
+std::vector<InkSpan> InkSpansOf(const Bitmap& bitmap) {
+    const Vec2Int size = bitmap.Size();
+    std::vector<InkSpan> spans(static_cast<std::size_t>(size.y));
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = bitmap.Pixels().subspan(static_cast<std::size_t>(y) * size.x, size.x);
+        const auto hasInk = [](const Pixel& pixel) { return pixel.a != 0; };
+        const auto first = std::ranges::find_if(row, hasInk);
+        if (first == row.end()) continue;
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), hasInk);
+        spans[static_cast<std::size_t>(y)] = {static_cast<int>(first - row.begin()),
+                                              static_cast<int>(row.rend() - last) - 1};
+    }
+    return spans;
+}
+
 /// Filtering mixes in the colour of clear pixels too, which would give every shape a dark fringe. So each
-/// clear pixel takes the colour of its most opaque neighbour.
+/// clear pixel takes the colour of its most opaque neighbour. Only the columns beside a neighbouring row's
+/// ink are looked at: a backdrop of scattered stars is mostly clear rows.
 void SpreadColor(Bitmap& bitmap) {
     const Vec2Int size = bitmap.Size();
-    const auto rowAt = [&](int y) {
-        return bitmap.Pixels().data() + std::ptrdiff_t{std::clamp(y, 0, size.y - 1)} * size.x;
-    };
+    const std::vector<InkSpan> spans = InkSpansOf(bitmap);
+    const auto clamped = [&](int y) { return std::clamp(y, 0, size.y - 1); };
+    const auto rowAt = [&](int y) { return bitmap.Pixels().data() + std::ptrdiff_t{clamped(y)} * size.x; };
     for (int y = 0; y < size.y; ++y) {
         const std::array rows{rowAt(y - 1), rowAt(y), rowAt(y + 1)};
-        for (int x = 0; x < size.x; ++x) {
+        InkSpan near{size.x, -1};
+        for (const int row : {y - 1, y, y + 1}) {
+            const InkSpan& span = spans[static_cast<std::size_t>(clamped(row))];
+            if (span.first > span.last) continue;
+            near = {std::min(near.first, span.first), std::max(near.last, span.last)};
+        }
+        if (near.first > near.last) continue;
+        for (int x = std::max(near.first - 1, 0); x <= std::min(near.last + 1, size.x - 1); ++x) {
             const int left = std::max(x - 1, 0);
             const int right = std::min(x + 1, size.x - 1);
             const auto hasInk = [&](const Pixel* row) {

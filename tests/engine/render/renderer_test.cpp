@@ -203,8 +203,14 @@ TEST_F(RendererPictureTest, AMaterialTintsBlendsAndScrollsItsTexture) {
 TEST_F(RendererPictureTest, WhiteOnWhiteShowsNeitherDarkFringesNorItsNeighboursInTheAtlas) {
     list.background = kWhite;
     const Paint turned{.toScreen = Affine::From({50, 50}, RotationZ(33), {1, 1})};
+    // Scattered dots, as on the night sky, leave most rows clear, and their edges are the thinnest there are.
+    constexpr std::string_view kDots =
+        R"(<circle cx="20" cy="1" r="1" fill="#fff"/><circle cx="70" cy="40" r="1.5" fill="#fff"/>)"
+        R"(<circle cx="40" cy="60" r="2" fill="#fff"/><circle cx="55" cy="20" r="3" fill="#fff"/>)"
+        R"(<circle cx="99" cy="70" r="1" fill="#fff"/><circle cx="1" cy="99" r="1" fill="#fff"/>)"
+        R"(<path d="M80 80h7v7h-7z" fill="#fff"/>)";
     for (const std::string_view content :
-         {kDisc, std::string_view(R"(<path d="M0 0h100v100H0z" fill="#fff"/>)")}) {
+         {kDisc, std::string_view(R"(<path d="M0 0h100v100H0z" fill="#fff"/>)"), kDots}) {
         list.AddSprite({}, Svg(R"(width="9" height="9")", R"(<path d="M0 0h9v9H0z"/>)"),
                        {{-60, 0}, {-1, 59}});
         list.AddSprite(turned, Svg(R"(width="100" height="100")", content), {{-30, -30}, {30, 30}});
