@@ -1,6 +1,5 @@
 #include "animation/animated_properties.h"
 
-#include "engine/base/activity.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -33,35 +32,42 @@ FadeTarget::FadeTarget(const SceneObject& object)
 
 FadeTarget::FadeTarget(Ref<CanvasGroup> group, Ref<Image> image, Ref<SpriteRenderer> renderer,
                        Ref<StyledLabel> styled, Ref<Label> label) {
-    const auto take = [this](Component& component, float& alpha) {
+    const auto take = [this](Component& component, Shown<Color>& color) {
         _component = &component;
-        _alpha = &alpha;
+        _color = &color;
     };
     if (group) {
-        take(*group, group->alpha.Change());
+        _component = group;
+        _groupAlpha = &group->alpha;
     } else if (image) {
-        take(*image, image->color.Change().a);
+        take(*image, image->color);
     } else if (renderer) {
-        take(*renderer, renderer->color.Change().a);
+        take(*renderer, renderer->color);
     } else if (styled) {
-        take(*styled, styled->color.Change().a);
+        take(*styled, styled->color);
     } else if (label) {
-        take(*label, label->color.Change().a);
+        take(*label, label->color);
     }
 }
 
 float FadeTarget::Alpha() const {
-    return _component ? *_alpha : 0;
+    if (!_component) return 0;
+    return _groupAlpha != nullptr ? **_groupAlpha : (*_color)->a;
 }
 
 void FadeTarget::SetAlpha(float alpha) const {
-    if (!_component || *_alpha == alpha) return;
-    *_alpha = alpha;
-    Activity::Note();
+    if (!_component) return;
+    if (_groupAlpha != nullptr) {
+        *_groupAlpha = alpha;
+    } else {
+        quoits::SetAlpha(*_color, alpha);
+    }
 }
 
 Tween FadeTarget::FadeTo(float alpha, float duration) const {
-    return _component ? Tweens::Field(*_component, *_alpha, alpha, duration) : Tween();
+    if (!_component) return {};
+    return _groupAlpha != nullptr ? Tweens::Field(*_component, *_groupAlpha, alpha, duration)
+                                  : Tweens::Alpha(*_component, *_color, alpha, duration);
 }
 
 void FadeTarget::KillTweens() const {

@@ -37,8 +37,9 @@ public:
 
 private:
     Ref<Component> _component;
-    /// A field of `_component`, and good for as long as that is.
-    float* _alpha = nullptr;
+    /// One of them is a field of `_component`, and good for as long as that is.
+    Shown<float>* _groupAlpha = nullptr;
+    Shown<Color>* _color = nullptr;
 };
 
 }  // namespace quoits

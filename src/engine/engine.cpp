@@ -73,9 +73,13 @@ void Engine::Frame() {
 bool Engine::IsStepping() const {
     if (!Widgets::IsSettled()) return true;
     if (!_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame())) return true;
+    return SecondsToFirstDue() <= 0;
+}
+
+double Engine::SecondsToFirstDue() const {
     double first = Scheduler::Due::kNever;
     Scheduler::ForEachDue([&](const Scheduler::Due& due) { first = std::min(first, SecondsTo(due)); });
-    return first <= 0;
+    return first;
 }
 
 double Engine::SecondsTo(const Scheduler::Due& due) const {
@@ -86,16 +90,12 @@ double Engine::SecondsTo(const Scheduler::Due& due) const {
 }
 
 double Engine::SecondsStill() const {
-    if (_ports.IsAnyBusy() || !Widgets::IsSettled() || !Drawing::IsSettled()) return 0;
-    if (!_paused && (Tweens::IsAnyRunning() || LifeCycle::WantsFrame())) return 0;
-    const auto secondsTo = [this](const Scheduler::Due& due) { return SecondsTo(due); };
-    double first = Scheduler::Due::kNever;
-    Scheduler::ForEachDue([&](const Scheduler::Due& due) { first = std::min(first, secondsTo(due)); });
-    if (first <= 0) return 0;
+    if (_ports.IsAnyBusy() || !Drawing::IsSettled() || IsStepping()) return 0;
+    const double first = SecondsToFirstDue();
     const double shared = first + 1.0 / Time::FrameRateCap();
     double wake = first;
     Scheduler::ForEachDue([&](const Scheduler::Due& due) {
-        if (const double seconds = secondsTo(due); seconds <= shared) wake = std::max(wake, seconds);
+        if (const double seconds = SecondsTo(due); seconds <= shared) wake = std::max(wake, seconds);
     });
     return wake;
 }

@@ -49,6 +49,8 @@ private:
     void Announce();
     /// How long until `due`, in real seconds.
     double SecondsTo(const Scheduler::Due& due) const;
+    /// How long until the first step that is due.
+    double SecondsToFirstDue() const;
 
     Ports& _ports;
     double _lastFrame;

@@ -109,6 +109,13 @@ T Snap(const T& value) {
 
 }  // namespace detail
 
+/// Gives a drawn colour another alpha, as a change of the whole colour.
+inline void SetAlpha(Shown<Color>& color, float alpha) {
+    Color changed = color;
+    changed.a = alpha;
+    color = changed;
+}
+
 /// Starts tweens. Durations are seconds; with 0 or less the first step sets the end value.
 namespace Tweens {
 
@@ -140,13 +147,8 @@ Tween Field(const Referent& target, Shown<T>& field, std::type_identity_t<T> to,
 /// The alpha of a `color` that lives as long as `target`.
 inline Tween Alpha(const Referent& target, Shown<Color>& color, float to, float duration) {
     return To(
-        target, [&color] { return color->a; },
-        [&color](float alpha) {
-            Color changed = color;
-            changed.a = alpha;
-            color = changed;
-        },
-        to, duration);
+        target, [&color] { return color->a; }, [&color](float alpha) { SetAlpha(color, alpha); }, to,
+        duration);
 }
 
 /// The world position.
