@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/routine.h"
@@ -113,19 +114,24 @@ TEST_F(StreamTest, WhenAllAndThenWaitForCompletionUnlessDisposed) {
 TEST_F(StreamTest, ManySubscriptionsCostEachTheSameAndEndWithTheirSet) {
     Subject<int> subject;
     int delivered = 0;
-    // In real time; the best of three, so that another program's work counts for little.
+    // In this thread's processor time, which a busy machine does not stretch, and the best of three.
+    const auto now = [] {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+    };
     const auto timeToFill = [&](int count) {
-        std::chrono::steady_clock::duration best = std::chrono::hours(1);
+        std::chrono::nanoseconds best = std::chrono::hours(1);
         for (int run = 0; run < 3; ++run) {
             Subject<int> ending;
             CompositeDisposable set;
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = now();
             for (int i = 1; i <= count; ++i) {
                 set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
                 set.Add(ending.First().Subscribe());
                 if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
             }
-            best = std::min(best, std::chrono::steady_clock::now() - start);
+            best = std::min(best, now() - start);
         }
         return best;
     };
