@@ -1,3 +1,4 @@
+#include "engine/widgets/widgets.h"
 #include "game_support/game_test.h"
 #include "platform/display/headless_display.h"
 
@@ -79,6 +80,26 @@ TEST_F(DrawingByRegionsTest, TheMovingBoardAndThePopupsLookAsThoughDrawnWhole) {
     PlayFrames(25);
     PlayTap("btn_Resume");
     PlayFrames(25);
+}
+
+// While the backdrop stays as it is, a region is begun with a copy of it, which must follow its every change:
+// the ring that leaves the top row flies over the stars.
+TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
+    LaunchKeepingFrames(12);
+    PlayMove(4, 6);
+    PlayMove(6, 7);
+    const std::vector<ShownObject> objects = Widgets::Shown();
+    const auto shown =
+        std::ranges::find(objects, "Stars", [](const ShownObject& object) { return object.object->Name(); });
+    ASSERT_NE(shown, objects.end());
+    Transform& stars = shown->object->GetTransform();
+    for (int step = 0; step < 2; ++step) {
+        stars.SetLocalPosition(stars.LocalPosition() + Vec3(3, 1, 0));
+        PlayFrames(1);
+    }
+    const int before = TheDisplay().FramesDrawnByRegions();
+    PlayMove(0, 6);
+    EXPECT_GT(TheDisplay().FramesDrawnByRegions() - before, 10);
 }
 
 TEST_F(DrawingByRegionsTest, TheWinLooksAsThoughDrawnWhole) {

@@ -46,12 +46,20 @@ struct Mesh {
         Rect area;
         int firstBatch = 0;
         int batchCount = 0;
+        /// How many of its batches, from the first, draw the backdrop.
+        int backdropBatchCount = 0;
     };
 
     Color background;
     std::vector<Vertex> vertices;
     /// The whole frame.
     std::vector<Batch> batches;
+    /// How many of `batches`, from the first, draw the backdrop: what stands at the back and seldom changes.
+    /// No batch draws both the backdrop and what stands before it.
+    int backdropBatches = 0;
+    /// Whether the backdrop, with the background, is what it was in the frame presented before. A display may
+    /// keep it drawn, and begin each region with a copy of it in place of drawing its batches.
+    bool backdropKept = false;
     /// None when the frame is to be drawn whole. A display that keeps the frame it presented last may draw
     /// only these, each cut to its area, and it looks as though the whole frame had been drawn.
     std::vector<Region> regions;

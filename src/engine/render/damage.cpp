@@ -51,7 +51,15 @@ void DrawnFrame::Clear() {
     mesh.batches.clear();
     mesh.regions.clear();
     mesh.regionBatches.clear();
+    mesh.backdropBatches = 0;
+    mesh.backdropKept = false;
     quads.clear();
+    backdropQuads = 0;
+}
+
+void DrawnFrame::EndBackdrop() {
+    mesh.backdropBatches = SizeOf(mesh.batches);
+    backdropQuads = SizeOf(quads);
 }
 
 void DrawnFrame::NoteQuad(const Picture* picture, std::uint32_t revision, int firstVertex) {
@@ -110,6 +118,17 @@ bool DamageFinder::Find(const DrawnFrame& before, DrawnFrame& after, Vec2 screen
     for (const Rect& area : _areas) damaged += AreaOf(area);
     if (damaged > kMostDamagedShare * AreaOf(whole)) return true;
     for (const Rect& area : _areas) AddRegion(after, area);
+    return true;
+}
+
+bool DamageFinder::SameBackdrop(const DrawnFrame& before, const DrawnFrame& after) {
+    if (before.atlas != after.atlas || before.mesh.background != after.mesh.background ||
+        before.backdropQuads != after.backdropQuads) {
+        return false;
+    }
+    for (int i = 0; i < after.backdropQuads; ++i) {
+        if (!DrawAlike(before, before.quads[i], after, after.quads[i])) return false;
+    }
     return true;
 }
 
@@ -201,9 +220,12 @@ void DamageFinder::MergeAreas() {
 void DamageFinder::AddRegion(DrawnFrame& frame, const Rect& area) {
     Mesh& mesh = frame.mesh;
     Mesh::Region region{.area = area, .firstBatch = SizeOf(mesh.regionBatches)};
-    for (const DrawnQuad& quad : frame.quads) {
+    for (int i = 0; i < SizeOf(frame.quads); ++i) {
+        const DrawnQuad& quad = frame.quads[i];
+        if (i == frame.backdropQuads) region.backdropBatchCount = region.batchCount;
         if (!Overlap(quad.pixels, area)) continue;
-        if (region.batchCount > 0) {
+        // Until the backdrop ends this counts none: a batch draws the backdrop or what stands before it.
+        if (region.batchCount > region.backdropBatchCount) {
             Mesh::Batch& last = mesh.regionBatches.back();
             if (last.texture == quad.texture && last.blend == quad.blend &&
                 last.first + last.count == quad.firstVertex) {
@@ -214,6 +236,7 @@ void DamageFinder::AddRegion(DrawnFrame& frame, const Rect& area) {
         mesh.regionBatches.push_back({quad.texture, quad.blend, quad.firstVertex, quad.vertexCount});
         ++region.batchCount;
     }
+    if (frame.backdropQuads >= SizeOf(frame.quads)) region.backdropBatchCount = region.batchCount;
     mesh.regions.push_back(region);
 }
 

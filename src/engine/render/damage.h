@@ -28,8 +28,12 @@ struct DrawnFrame {
     std::vector<DrawnQuad> quads;
     /// Of the atlas that the frame's rasters were in, for a new atlas packs them afresh.
     std::int64_t atlas = -1;
+    /// How many of the quads, from the first, are the backdrop's.
+    int backdropQuads = 0;
 
     void Clear();
+    /// Ends the backdrop: the quads noted from now on stand before it.
+    void EndBackdrop();
     /// Notes the vertices that a quad added to the mesh from `firstVertex` on, if any.
     void NoteQuad(const Picture* picture, std::uint32_t revision, int firstVertex);
 };
@@ -45,6 +49,8 @@ public:
     /// is not the same, or most of the screen is damaged. The frames are of the same screen. False when they
     /// look alike, and there is nothing to draw.
     bool Find(const DrawnFrame& before, DrawnFrame& after, Vec2 screen);
+    /// Whether the two frames have the same backdrop and background, drawn from the same atlas.
+    static bool SameBackdrop(const DrawnFrame& before, const DrawnFrame& after);
 
 private:
     /// Marks the quads that stand in both frames in the same order, along a shortest edit; false when that

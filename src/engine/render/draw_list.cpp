@@ -124,6 +124,15 @@ void DrawList::Sort() {
     _quads.swap(_sorted);
 }
 
+int DrawList::BackdropCount() const {
+    int count = 0;
+    for (const Run& run : _runs) {
+        if (run.order.layer != SortingLayer::Background) break;
+        count += run.count;
+    }
+    return count;
+}
+
 // An atlas cannot repeat one of its pictures, so every repetition is a quad of its own.
 void DrawList::AddTiles(const Paint& paint, const Texture& texture, const Rect& rect, const Rect& uv,
                         bool repeating) {

@@ -104,6 +104,9 @@ public:
     /// Brings the quads into drawing order, back to front.
     void Sort();
     std::span<const Quad> Quads() const { return _quads; }
+    /// How many of the sorted quads, from the first, are drawn in the `Background` layer: the backdrop, which
+    /// seldom changes while what stands before it does.
+    int BackdropCount() const;
 
     bool operator==(const DrawList& other) const {
         return background == other.background && _quads == other._quads;

@@ -93,8 +93,8 @@ void AppendQuad(Mesh& mesh, const Quad& quad, const CachedRaster& raster, Vec2 s
     }
     if (polygon.count < 3) return;
 
-    if (mesh.batches.empty() || mesh.batches.back().texture != raster.texture ||
-        mesh.batches.back().blend != quad.blend) {
+    if (mesh.batches.empty() || SizeOf(mesh.batches) == mesh.backdropBatches ||
+        mesh.batches.back().texture != raster.texture || mesh.batches.back().blend != quad.blend) {
         mesh.batches.push_back({raster.texture, quad.blend, SizeOf(mesh.vertices)});
     }
     for (int i = 2; i < polygon.count; ++i) {

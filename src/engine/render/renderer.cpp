@@ -25,6 +25,7 @@ void Renderer::Present() {
     BuildMesh(false);
     if (isShown && !_cache.HasChanged()) return;
     const bool isSameScreen = display.Size() == _shownSize && !display.NeedsRepaint();
+    _frame.mesh.backdropKept = DamageFinder::SameBackdrop(_presented, _frame);
     // A frame that looks like the one shown is taken as shown, so that the next is held to this one.
     if (!isSameScreen || _damage.Find(_presented, _frame, ScreenSize())) display.Present(_frame.mesh);
     std::swap(_list, _shown);
@@ -54,7 +55,11 @@ bool Renderer::TryBuildMesh() {
     _frame.Clear();
     _frame.mesh.background = _list.background;
     const Vec2 screen = ScreenSize();
-    for (const Quad& quad : _list.Quads()) {
+    const std::span<const Quad> quads = _list.Quads();
+    const int backdrop = _list.BackdropCount();
+    for (int i = 0; i < SizeOf(quads); ++i) {
+        if (i == backdrop) _frame.EndBackdrop();
+        const Quad& quad = quads[i];
         if (!MayShow(quad, screen)) continue;
         const CachedRaster* raster = _cache.Find(quad);
         if (raster == nullptr) return false;
@@ -62,6 +67,7 @@ bool Renderer::TryBuildMesh() {
         AppendQuad(_frame.mesh, quad, *raster, screen);
         _frame.NoteQuad(quad.picture.get(), quad.revision, first);
     }
+    if (backdrop >= SizeOf(quads)) _frame.EndBackdrop();
     _frame.atlas = _cache.AtlasCount();
     return true;
 }

@@ -129,6 +129,7 @@ void SdlPainter::Present(const Mesh& mesh) {
         SDL_RenderPresent(_renderer.get());
         return;
     }
+    if (!mesh.backdropKept) _backdropKept = false;
 
     if (_windowKeeps != Vec2Int(0) && size != _windowKeeps) {
         // The driver learns the window's new size only when the buffers are swapped, and what they held
@@ -138,9 +139,9 @@ void SdlPainter::Present(const Mesh& mesh) {
     }
     const bool whole = mesh.regions.empty() || size != _windowKeeps;
     if (whole) {
-        Draw(mesh);
+        DrawWhole(mesh, size);
     } else {
-        DrawRegions(mesh);
+        DrawRegions(mesh, size);
     }
     SDL_RenderFlush(_renderer.get());
     if (whole) {
@@ -152,6 +153,7 @@ void SdlPainter::Present(const Mesh& mesh) {
 }
 
 void SdlPainter::Keep(const Mesh& mesh, Vec2Int size) {
+    if (!mesh.backdropKept) _backdropKept = false;
     const bool whole = mesh.regions.empty() || !_kept || size != _keptSize;
     if (!_kept || size != _keptSize) {
         _kept.reset(SdlChecked(
@@ -162,9 +164,9 @@ void SdlPainter::Keep(const Mesh& mesh, Vec2Int size) {
     }
     SDL_SetRenderTarget(_renderer.get(), _kept.get());
     if (whole) {
-        Draw(mesh);
+        DrawWhole(mesh, size);
     } else {
-        DrawRegions(mesh);
+        DrawRegions(mesh, size);
     }
     SDL_SetRenderTarget(_renderer.get(), nullptr);
 }
@@ -201,18 +203,68 @@ void SdlPainter::Draw(const Mesh& mesh) {
     DrawBatches(mesh, mesh.batches);
 }
 
+void SdlPainter::DrawWhole(const Mesh& mesh, Vec2Int size) {
+    if (!HasBackdrop(mesh, size)) {
+        Draw(mesh);
+        return;
+    }
+    CopyBackdrop({0, 0, size.x, size.y});
+    DrawBatches(mesh, std::span(mesh.batches).subspan(mesh.backdropBatches));
+}
+
 // Outside the clip rectangle nothing changes, and inside it each pixel becomes what drawing it whole gives.
-void SdlPainter::DrawRegions(const Mesh& mesh) {
+void SdlPainter::DrawRegions(const Mesh& mesh, Vec2Int size) {
+    const bool fromBackdrop = KeepBackdrop(mesh, size);
     const Pixel background = Pixel::From(mesh.background);
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     for (const Mesh::Region& region : mesh.regions) {
         const SDL_Rect area = ToSdl(region.area);
         SDL_RenderSetClipRect(_renderer.get(), &area);
-        SDL_RenderFillRect(_renderer.get(), &area);
-        DrawBatches(mesh, std::span(mesh.regionBatches).subspan(region.firstBatch, region.batchCount));
+        std::span batches = std::span(mesh.regionBatches).subspan(region.firstBatch, region.batchCount);
+        if (fromBackdrop) {
+            CopyBackdrop(area);
+            batches = batches.subspan(region.backdropBatchCount);
+        } else {
+            SDL_RenderFillRect(_renderer.get(), &area);
+        }
+        DrawBatches(mesh, batches);
     }
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+bool SdlPainter::HasBackdrop(const Mesh& mesh, Vec2Int size) const {
+    return _backdropKept && mesh.backdropBatches > 0 && size == _backdropSize;
+}
+
+// A region drawn from the backdrop costs a copy where it would cost the background and every layer of the
+// backdrop. Drawn the same way into a texture of the same pixels, it is what they would have drawn. A
+// backdrop that changed with this frame may change with the next, and would cost more kept than drawn: it is
+// kept once it has stood still for a frame.
+bool SdlPainter::KeepBackdrop(const Mesh& mesh, Vec2Int size) {
+    if (mesh.backdropBatches == 0 || !mesh.backdropKept) return false;
+    if (HasBackdrop(mesh, size)) return true;
+    if (!_backdrop || size != _backdropSize) {
+        _backdrop.reset(SdlChecked(
+            SDL_CreateTexture(_renderer.get(), kSdlPixelFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            "cannot make a texture to keep the backdrop in"));
+        SDL_SetTextureScaleMode(_backdrop.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(_backdrop.get(), SDL_BLENDMODE_NONE);
+        _backdropSize = size;
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
+    SDL_SetRenderTarget(_renderer.get(), _backdrop.get());
+    const Pixel background = Pixel::From(mesh.background);
+    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+    DrawBatches(mesh, std::span(mesh.batches).first(mesh.backdropBatches));
+    SDL_SetRenderTarget(_renderer.get(), target);
+    _backdropKept = true;
+    return true;
+}
+
+void SdlPainter::CopyBackdrop(const SDL_Rect& area) {
+    SDL_RenderCopy(_renderer.get(), _backdrop.get(), &area, &area);
 }
 
 void SdlPainter::DrawBatches(const Mesh& mesh, std::span<const Mesh::Batch> batches) {

@@ -45,7 +45,15 @@ private:
     /// Reads what the renderer draws on now.
     Bitmap Read(Vec2Int size);
     void Draw(const Mesh& mesh);
-    void DrawRegions(const Mesh& mesh);
+    /// As `Draw`, or from the backdrop kept.
+    void DrawWhole(const Mesh& mesh, Vec2Int size);
+    void DrawRegions(const Mesh& mesh, Vec2Int size);
+    /// Whether the background and the backdrop of a frame of that size are kept, ready to be copied.
+    bool HasBackdrop(const Mesh& mesh, Vec2Int size) const;
+    /// Keeps them, unless they are kept already; false when the frame has no backdrop, or one that has just
+    /// changed.
+    bool KeepBackdrop(const Mesh& mesh, Vec2Int size);
+    void CopyBackdrop(const SDL_Rect& area);
     void DrawBatches(const Mesh& mesh, std::span<const Mesh::Batch> batches);
 
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
@@ -58,6 +66,10 @@ private:
     Vec2Int _windowKeeps;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _kept;
     Vec2Int _keptSize;
+    /// The background and the backdrop, drawn as in the frames drawn since they were last kept.
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _backdrop;
+    Vec2Int _backdropSize;
+    bool _backdropKept = false;
 };
 
 }  // namespace quoits
