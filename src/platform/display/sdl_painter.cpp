@@ -129,7 +129,7 @@ void SdlPainter::Present(const Mesh& mesh) {
         SDL_RenderPresent(_renderer.get());
         return;
     }
-    if (!mesh.backdropKept) _backdropKept = false;
+    FollowBackdrop(mesh);
 
     if (_windowKeeps != Vec2Int(0) && size != _windowKeeps) {
         // The driver learns the window's new size only when the buffers are swapped, and what they held
@@ -153,7 +153,7 @@ void SdlPainter::Present(const Mesh& mesh) {
 }
 
 void SdlPainter::Keep(const Mesh& mesh, Vec2Int size) {
-    if (!mesh.backdropKept) _backdropKept = false;
+    FollowBackdrop(mesh);
     const bool whole = mesh.regions.empty() || !_kept || size != _keptSize;
     if (!_kept || size != _keptSize) {
         _kept.reset(SdlChecked(
@@ -196,10 +196,14 @@ Bitmap SdlPainter::Read(Vec2Int size) {
     return bitmap;
 }
 
-void SdlPainter::Draw(const Mesh& mesh) {
+void SdlPainter::Clear(const Mesh& mesh) {
     const Pixel background = Pixel::From(mesh.background);
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
+}
+
+void SdlPainter::Draw(const Mesh& mesh) {
+    Clear(mesh);
     DrawBatches(mesh, mesh.batches);
 }
 
@@ -233,6 +237,10 @@ void SdlPainter::DrawRegions(const Mesh& mesh, Vec2Int size) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
 
+void SdlPainter::FollowBackdrop(const Mesh& mesh) {
+    if (!mesh.backdropKept) _backdropKept = false;
+}
+
 bool SdlPainter::HasBackdrop(const Mesh& mesh, Vec2Int size) const {
     return _backdropKept && mesh.backdropBatches > 0 && size == _backdropSize;
 }
@@ -254,9 +262,7 @@ bool SdlPainter::KeepBackdrop(const Mesh& mesh, Vec2Int size) {
     }
     SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
     SDL_SetRenderTarget(_renderer.get(), _backdrop.get());
-    const Pixel background = Pixel::From(mesh.background);
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    Clear(mesh);
     DrawBatches(mesh, std::span(mesh.batches).first(mesh.backdropBatches));
     SDL_SetRenderTarget(_renderer.get(), target);
     _backdropKept = true;

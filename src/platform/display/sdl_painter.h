@@ -44,10 +44,14 @@ private:
 
     /// Reads what the renderer draws on now.
     Bitmap Read(Vec2Int size);
+    /// Fills all that the renderer draws on now with the frame's background.
+    void Clear(const Mesh& mesh);
     void Draw(const Mesh& mesh);
     /// As `Draw`, or from the backdrop kept.
     void DrawWhole(const Mesh& mesh, Vec2Int size);
     void DrawRegions(const Mesh& mesh, Vec2Int size);
+    /// Forgets the backdrop kept, unless the frame's is the same.
+    void FollowBackdrop(const Mesh& mesh);
     /// Whether the background and the backdrop of a frame of that size are kept, ready to be copied.
     bool HasBackdrop(const Mesh& mesh, Vec2Int size) const;
     /// Keeps them, unless they are kept already; false when the frame has no backdrop, or one that has just
