@@ -1,11 +1,9 @@
-#include <chrono>
-#include <ctime>
-
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/routine.h"
 #include "engine/rx/streams.h"
 #include "engine/rx/time.h"
 #include "support/engine_test.h"
+#include "support/thread_time.h"
 
 namespace quoits {
 namespace {
@@ -115,23 +113,18 @@ TEST_F(StreamTest, ManySubscriptionsCostEachTheSameAndEndWithTheirSet) {
     Subject<int> subject;
     int delivered = 0;
     // In this thread's processor time, which a busy machine does not stretch, and the best of three.
-    const auto now = [] {
-        timespec spent{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-        return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
-    };
     const auto timeToFill = [&](int count) {
-        std::chrono::nanoseconds best = std::chrono::hours(1);
+        double best = 3600;
         for (int run = 0; run < 3; ++run) {
             Subject<int> ending;
             CompositeDisposable set;
-            const auto start = now();
+            const double start = ThreadSeconds();
             for (int i = 1; i <= count; ++i) {
                 set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
                 set.Add(ending.First().Subscribe());
                 if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
             }
-            best = std::min(best, now() - start);
+            best = std::min(best, ThreadSeconds() - start);
         }
         return best;
     };

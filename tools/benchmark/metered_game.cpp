@@ -1,7 +1,5 @@
 #include "benchmark/metered_game.h"
 
-#include <ctime>
-
 #include "benchmark/allocations.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widgets.h"
@@ -10,6 +8,7 @@
 #include "platform/setup.h"
 #include "playtest/game_state.h"
 #include "puzzle/solver.h"
+#include "support/thread_time.h"
 
 namespace quoits {
 namespace {
@@ -23,12 +22,6 @@ constexpr int kFarTower = 13;
 
 constexpr double kSecondsToComeToRest = 3;
 constexpr double kSecondsOfAPopup = 0.6;
-
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 void Touch(const Rect& rect) {
     Use<Input>().QueuePress(rect.Center(), PointerButton::Primary);
