@@ -1,5 +1,7 @@
 #include "engine/render/raster_ahead.h"
 
+#include <utility>
+
 namespace quoits {
 
 void RasterAhead::Add(std::shared_ptr<const Picture> picture, int resolution, const Rect& part) {
@@ -27,51 +29,55 @@ std::optional<Picture::Raster> RasterAhead::Take(const Picture& picture, int res
 
     const auto index = static_cast<std::size_t>(found - _jobs.begin());
     for (; _next < index; ++_next) Retire(*_jobs[_next]);
-    Job& job = *_jobs[_next++];
-    job.done.wait(false, std::memory_order_acquire);
-    Picture::Raster raster = std::move(job.raster);
-    const std::exception_ptr error = std::exchange(job.error, nullptr);
-    _room.release();
-    if (error) std::rethrow_exception(error);
-    return raster;
+    Made made = Retire(*_jobs[_next++]);
+    if (made.error) std::rethrow_exception(made.error);
+    return std::move(made.raster);
 }
 
 void RasterAhead::Finish() {
     if (!_threads.empty()) {
         // No thread claims a job from here on; those claimed already are waited for.
-        const std::size_t claimed = std::min(_claimed.exchange(_jobs.size()), _jobs.size());
+        std::size_t claimed = 0;
+        {
+            const std::scoped_lock lock(_lock);
+            claimed = std::exchange(_claimed, _jobs.size());
+        }
+        _changed.notify_all();
         for (; _next < claimed; ++_next) Retire(*_jobs[_next]);
         _threads.clear();
     }
     _jobs.clear();
     _claimed = 0;
     _next = 0;
+    _room = kHeld;
 }
 
 void RasterAhead::Work() {
+    std::unique_lock lock(_lock);
     for (;;) {
-        _room.acquire();
-        const std::size_t index = _claimed.fetch_add(1);
-        if (index >= _jobs.size()) {
-            _room.release();
-            return;
-        }
-        Job& job = *_jobs[index];
+        _changed.wait(lock, [this] { return _room > 0 || _claimed >= _jobs.size(); });
+        if (_claimed >= _jobs.size()) return;
+        --_room;
+        Job& job = *_jobs[_claimed++];
+        lock.unlock();
         try {
-            job.raster = _make(*job.picture, job.resolution, job.part);
+            job.made.raster = _make(*job.picture, job.resolution, job.part);
         } catch (...) {
-            job.error = std::current_exception();
+            job.made.error = std::current_exception();
         }
-        job.done.store(true, std::memory_order_release);
-        job.done.notify_one();
+        lock.lock();
+        job.done = true;
+        _changed.notify_all();
     }
 }
 
-void RasterAhead::Retire(Job& job) {
-    job.done.wait(false, std::memory_order_acquire);
-    job.raster = {};
-    job.error = nullptr;
-    _room.release();
+RasterAhead::Made RasterAhead::Retire(Job& job) {
+    std::unique_lock lock(_lock);
+    _changed.wait(lock, [&] { return job.done; });
+    ++_room;
+    lock.unlock();
+    _changed.notify_all();
+    return std::move(job.made);
 }
 
 }  // namespace quoits

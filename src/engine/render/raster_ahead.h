@@ -1,11 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -19,10 +19,14 @@ namespace quoits {
 ///
 /// At most `kHeld` rasters are being made or waiting at once: beyond that, a thread starts the next only when
 /// the frame has taken one. What the frame does not take is dropped at `Finish`.
+///
+/// The threads and the frame meet under one lock: this compiler's library can leave a thread asleep in
+/// `std::counting_semaphore::acquire` after a release, and a frame that waited on that thread would never
+/// end.
 class RasterAhead {
 public:
     /// Room for a large raster to hold up the frame while the threads go on with those behind it.
-    static constexpr std::ptrdiff_t kHeld = 8;
+    static constexpr int kHeld = 8;
 
     /// How each raster is made.
     using Maker = Picture::Raster (*)(const Picture& picture, int resolution, const Rect& part);
@@ -52,26 +56,38 @@ public:
 private:
     static constexpr std::size_t kThreads = 4;
 
+    /// What a thread made of a job: its raster, or what the picture raised.
+    struct Made {
+        Picture::Raster raster;
+        std::exception_ptr error;
+    };
+
     struct Job {
         std::shared_ptr<const Picture> picture;
         int resolution = 0;
         Rect part;
-        Picture::Raster raster;
-        std::exception_ptr error;
-        std::atomic<bool> done = false;
+        /// The claiming thread's until `done` is set.
+        Made made;
+        /// Under `_lock`.
+        bool done = false;
     };
 
     void Work();
-    /// Waits for the job and gives back the room that it held.
-    void Retire(Job& job);
+    /// Waits for the job, takes what it made and gives back the room that it held.
+    Made Retire(Job& job);
 
     Maker _make;
     /// Fixed while the threads work; each is written by the thread that claimed it until it is done.
     std::vector<std::unique_ptr<Job>> _jobs;
-    std::atomic<std::size_t> _claimed = 0;
     /// The first job that the frame has neither taken nor dropped.
     std::size_t _next = 0;
-    std::counting_semaphore<kHeld> _room{kHeld};
+
+    std::mutex _lock;
+    /// Told when a job is done and when room is given back.
+    std::condition_variable _changed;
+    /// Under `_lock`: the next job to claim, and how many more may be made before the frame takes one.
+    std::size_t _claimed = 0;
+    int _room = kHeld;
     std::vector<std::jthread> _threads;
 };
 

@@ -116,6 +116,23 @@ TEST_F(RasterAheadTest, FinishingReturnsWhateverIsLeft) {
     ahead.Start();
 }
 
+Picture::Raster MakeAtOnce(const Picture& picture, int resolution, const Rect& part) {
+    return picture.Rasterise(resolution, part);
+}
+
+// A thread left asleep while there is room would hold up the frame, or `Finish`, for ever: many short rounds,
+// with threads that wait for room at every step, find such a lost wake quickly.
+TEST_F(RasterAheadTest, ManyQuickRoundsAllEnd) {
+    RasterAhead quick(MakeAtOnce);
+    for (int round = 0; round < 2000; ++round) {
+        for (const auto& picture : pictures) quick.Add(picture, 7, kUnitRect);
+        quick.Start();
+        const int taken = round % 31;
+        for (int i = 0; i < taken; ++i) ASSERT_TRUE(quick.Take(*pictures[i], 7, kUnitRect)) << round;
+        quick.Finish();
+    }
+}
+
 TEST_F(RasterAheadTest, OneRasterIsLeftToTheFrame) {
     ahead.Add(pictures[0], 7, kUnitRect);
     ahead.Start();
