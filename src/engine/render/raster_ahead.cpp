@@ -49,7 +49,6 @@ void RasterAhead::Finish() {
     _jobs.clear();
     _claimed = 0;
     _next = 0;
-    _room = kHeld;
 }
 
 void RasterAhead::Work() {
