@@ -1,3 +1,5 @@
+#include "engine/base/error.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widgets.h"
 #include "game_support/game_test.h"
 #include "platform/display/headless_display.h"
@@ -46,6 +48,14 @@ protected:
         ExpectKeptAsWhole();
     }
 
+    static SceneObject& ShownNamed(std::string_view name) {
+        const std::vector<ShownObject> objects = Widgets::Shown();
+        const auto shown =
+            std::ranges::find(objects, name, [](const ShownObject& object) { return object.object->Name(); });
+        if (shown == objects.end()) throw Error("nothing named {} is shown", name);
+        return *shown->object;
+    }
+
     void ExpectKeptAsWhole() {
         ++_frame;
         const Bitmap kept = TheDisplay().KeptFrame();
@@ -88,11 +98,7 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
     LaunchKeepingFrames(12);
     PlayMove(4, 6);
     PlayMove(6, 7);
-    const std::vector<ShownObject> objects = Widgets::Shown();
-    const auto shown =
-        std::ranges::find(objects, "Stars", [](const ShownObject& object) { return object.object->Name(); });
-    ASSERT_NE(shown, objects.end());
-    Transform& stars = shown->object->GetTransform();
+    Transform& stars = ShownNamed("Stars").GetTransform();
     for (int step = 0; step < 2; ++step) {
         stars.SetLocalPosition(stars.LocalPosition() + Vec3(3, 1, 0));
         PlayFrames(1);
@@ -100,6 +106,21 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
     const int before = TheDisplay().FramesDrawnByRegions();
     PlayMove(0, 6);
     EXPECT_GT(TheDisplay().FramesDrawnByRegions() - before, 10);
+}
+
+// Now and then the banner at the foot of the board shows its next tip: more letters come and go than a
+// shortest edit is looked for over, and still only the banner is drawn anew.
+TEST_F(DrawingByRegionsTest, ANewTipIsDrawnByItself) {
+    LaunchAt(12);
+    Wait(3);
+    TheDisplay().KeepFrames();
+    PlayFrames(1);
+    const int before = TheDisplay().FramesDrawnByRegions();
+    ShownNamed("Banner title").GetComponent<BaseLabel>()->text = "Rings travel together";
+    ShownNamed("Banner text").GetComponent<BaseLabel>()->text =
+        "A run of one colour moves as one, if there is room.";
+    PlayFrames(2);
+    EXPECT_EQ(TheDisplay().FramesDrawnByRegions() - before, 1);
 }
 
 TEST_F(DrawingByRegionsTest, TheWinLooksAsThoughDrawnWhole) {

@@ -1,5 +1,6 @@
 #include "engine/render/damage.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/base/error.h"
@@ -7,7 +8,8 @@
 namespace quoits {
 namespace {
 
-/// Beyond this many quads added or removed, finding what stayed costs more than drawing whole.
+/// Beyond this many quads added or removed, the shortest edit is not looked for further: only the quads that
+/// both frames begin and end with are taken to stay.
 constexpr int kMostEdits = 96;
 /// Beyond this share of the screen, drawing whole costs no more.
 constexpr float kMostDamagedShare = 0.5F;
@@ -96,9 +98,8 @@ bool DamageFinder::Find(const DrawnFrame& before, DrawnFrame& after, Vec2 screen
     Mesh& mesh = after.mesh;
     mesh.regions.clear();
     mesh.regionBatches.clear();
-    if (before.atlas != after.atlas || before.mesh.background != mesh.background || !Match(before, after)) {
-        return true;
-    }
+    if (before.atlas != after.atlas || before.mesh.background != mesh.background) return true;
+    Match(before, after);
 
     const Rect whole{{0, 0}, screen};
     _areas.clear();
@@ -134,7 +135,7 @@ bool DamageFinder::SameBackdrop(const DrawnFrame& before, const DrawnFrame& afte
 
 // Myers' walk along the diagonals of the edit graph, which keeps each step's furthest reach so as to find its
 // way back.
-bool DamageFinder::Match(const DrawnFrame& before, const DrawnFrame& after) {
+void DamageFinder::Match(const DrawnFrame& before, const DrawnFrame& after) {
     const int n = SizeOf(before.quads);
     const int m = SizeOf(after.quads);
     _keptBefore.assign(n, 0);
@@ -164,7 +165,15 @@ bool DamageFinder::Match(const DrawnFrame& before, const DrawnFrame& after) {
             }
         }
     }
-    if (edits < 0) return false;
+    if (edits < 0) {
+        int first = 0;
+        for (; first < std::min(n, m) && alike(first, first); ++first)
+            _keptBefore[first] = _keptAfter[first] = 1;
+        for (int x = n - 1, y = m - 1; x >= first && y >= first && alike(x, y); --x, --y) {
+            _keptBefore[x] = _keptAfter[y] = 1;
+        }
+        return;
+    }
 
     int x = n;
     int y = m;
@@ -185,7 +194,6 @@ bool DamageFinder::Match(const DrawnFrame& before, const DrawnFrame& after) {
         --x, --y;
         _keptBefore[x] = _keptAfter[y] = 1;
     }
-    return true;
 }
 
 void DamageFinder::MergeAreas() {

@@ -53,9 +53,9 @@ public:
     static bool SameBackdrop(const DrawnFrame& before, const DrawnFrame& after);
 
 private:
-    /// Marks the quads that stand in both frames in the same order, along a shortest edit; false when that
-    /// takes more than a few edits.
-    bool Match(const DrawnFrame& before, const DrawnFrame& after);
+    /// Marks the quads that stand in both frames in the same order: along a shortest edit or, when that takes
+    /// more than a few edits, those that both frames begin and end with, so that what lies between is new.
+    void Match(const DrawnFrame& before, const DrawnFrame& after);
     void MergeAreas();
     static void AddRegion(DrawnFrame& frame, const Rect& area);
 
