@@ -1,4 +1,3 @@
-#include "engine/base/error.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widgets.h"
 #include "game_support/game_test.h"
@@ -48,14 +47,6 @@ protected:
         ExpectKeptAsWhole();
     }
 
-    static SceneObject& ShownNamed(std::string_view name) {
-        const std::vector<ShownObject> objects = Widgets::Shown();
-        const auto shown =
-            std::ranges::find(objects, name, [](const ShownObject& object) { return object.object->Name(); });
-        if (shown == objects.end()) throw Error("nothing named {} is shown", name);
-        return *shown->object;
-    }
-
     void ExpectKeptAsWhole() {
         ++_frame;
         const Bitmap kept = TheDisplay().KeptFrame();
@@ -98,7 +89,11 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
     LaunchKeepingFrames(12);
     PlayMove(4, 6);
     PlayMove(6, 7);
-    Transform& stars = ShownNamed("Stars").GetTransform();
+    const std::vector<ShownObject> objects = Widgets::Shown();
+    const auto shown =
+        std::ranges::find(objects, "Stars", [](const ShownObject& object) { return object.object->Name(); });
+    ASSERT_NE(shown, objects.end());
+    Transform& stars = shown->object->GetTransform();
     for (int step = 0; step < 2; ++step) {
         stars.SetLocalPosition(stars.LocalPosition() + Vec3(3, 1, 0));
         PlayFrames(1);
@@ -116,9 +111,8 @@ TEST_F(DrawingByRegionsTest, ANewTipIsDrawnByItself) {
     TheDisplay().KeepFrames();
     PlayFrames(1);
     const int before = TheDisplay().FramesDrawnByRegions();
-    ShownNamed("Banner title").GetComponent<BaseLabel>()->text = "Rings travel together";
-    ShownNamed("Banner text").GetComponent<BaseLabel>()->text =
-        "A run of one colour moves as one, if there is room.";
+    Get<BaseLabel>("Banner title").text = "Rings travel together";
+    Get<BaseLabel>("Banner text").text = "A run of one colour moves as one, if there is room.";
     PlayFrames(2);
     EXPECT_EQ(TheDisplay().FramesDrawnByRegions() - before, 1);
 }

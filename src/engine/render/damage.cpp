@@ -167,8 +167,9 @@ void DamageFinder::Match(const DrawnFrame& before, const DrawnFrame& after) {
     }
     if (edits < 0) {
         int first = 0;
-        for (; first < std::min(n, m) && alike(first, first); ++first)
+        for (; first < std::min(n, m) && alike(first, first); ++first) {
             _keptBefore[first] = _keptAfter[first] = 1;
+        }
         for (int x = n - 1, y = m - 1; x >= first && y >= first && alike(x, y); --x, --y) {
             _keptBefore[x] = _keptAfter[y] = 1;
         }
