@@ -37,7 +37,9 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 }  // namespace
 
-/// Mesa's GLX can show a rectangle of what was drawn without swapping the buffers, which thus keep the frame.
+/// Where the window keeps the frame it shows, so that a region of it can be shown by itself. Mesa's GLX shows
+/// a rectangle of what was drawn without swapping the buffers, which thus keep the frame; SDL's software
+/// renderer draws on the window's surface, of which SDL shows rectangles.
 struct SdlPainter::CopyToWindow {
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
@@ -45,11 +47,13 @@ struct SdlPainter::CopyToWindow {
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                                    int height);
 
-    /// None unless the renderer draws with GLX, on a screen that has the extension.
-    static std::unique_ptr<CopyToWindow> Find(SDL_Renderer* renderer) {
+    /// None unless the renderer draws in software, or with GLX on a screen that has the extension.
+    static std::unique_ptr<CopyToWindow> Find(SDL_Renderer* renderer, SDL_Window* window) {
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
-            return nullptr;
+        if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+        const std::string_view name = info.name;
+        if (name == "software") return std::make_unique<CopyToWindow>(CopyToWindow{.surfaceOf = window});
+        if (name != "opengl") return nullptr;
         auto copy = std::make_unique<CopyToWindow>(CopyToWindow{
             .currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay")),
             .currentDrawable =
@@ -72,13 +76,22 @@ struct SdlPainter::CopyToWindow {
         return nullptr;
     }
 
-    /// `area` has y down, as in a mesh; GLX counts from the bottom.
-    void Show(Vec2Int windowSize, const Rect& area) const {
-        const SDL_Rect rect = ToSdl(area);
-        copySubBuffer(currentDisplay(), currentDrawable(), rect.x, windowSize.y - rect.y - rect.h, rect.w,
-                      rect.h);
+    /// OpenGL learns the window's new size only when the buffers are swapped; a surface is made anew at it.
+    bool LearnsSizeBySwapping() const { return surfaceOf == nullptr; }
+
+    /// `areas` have y down, as in a mesh; GLX counts from the bottom.
+    void Show(Vec2Int windowSize, std::span<const SDL_Rect> areas) const {
+        if (surfaceOf != nullptr) {
+            SDL_UpdateWindowSurfaceRects(surfaceOf, areas.data(), static_cast<int>(areas.size()));
+            return;
+        }
+        for (const SDL_Rect& area : areas) {
+            copySubBuffer(currentDisplay(), currentDrawable(), area.x, windowSize.y - area.y - area.h, area.w,
+                          area.h);
+        }
     }
 
+    SDL_Window* surfaceOf = nullptr;
     CurrentDisplay currentDisplay = nullptr;
     CurrentDrawable currentDrawable = nullptr;
     CopySubBuffer copySubBuffer = nullptr;
@@ -95,11 +108,11 @@ SdlVideo::~SdlVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlPainter::SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags)
+SdlPainter::SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags, Uint32 rendererFlags)
     : _window(SdlChecked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, windowFlags | SDL_WINDOW_HIDDEN),
                          "cannot open a window")),
-      _renderer(SdlChecked(SDL_CreateRenderer(Window(), -1, 0), "cannot draw in the window")) {}
+      _renderer(SdlChecked(SDL_CreateRenderer(Window(), -1, rendererFlags), "cannot draw in the window")) {}
 
 Vec2Int SdlPainter::OutputSize() const {
     Vec2Int size;
@@ -118,7 +131,7 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Present(const Mesh& mesh) {
     if (!_copyToWindowChosen) {
-        _copyToWindow = CopyToWindow::Find(_renderer.get());
+        _copyToWindow = CopyToWindow::Find(_renderer.get(), Window());
         _copyToWindowChosen = true;
     }
     const Vec2Int size = OutputSize();
@@ -131,7 +144,7 @@ void SdlPainter::Present(const Mesh& mesh) {
     }
     FollowBackdrop(mesh);
 
-    if (_windowKeeps != Vec2Int(0) && size != _windowKeeps) {
+    if (_windowKeeps != Vec2Int(0) && size != _windowKeeps && _copyToWindow->LearnsSizeBySwapping()) {
         // The driver learns the window's new size only when the buffers are swapped, and what they held
         // is lost then: the frame is drawn for that, and again to be kept.
         Draw(mesh);
@@ -144,11 +157,13 @@ void SdlPainter::Present(const Mesh& mesh) {
         DrawRegions(mesh, size);
     }
     SDL_RenderFlush(_renderer.get());
+    _shown.clear();
     if (whole) {
-        _copyToWindow->Show(size, {{0, 0}, Vec2(size)});
+        _shown.push_back({0, 0, size.x, size.y});
     } else {
-        for (const Mesh::Region& region : mesh.regions) _copyToWindow->Show(size, region.area);
+        for (const Mesh::Region& region : mesh.regions) _shown.push_back(ToSdl(region.area));
     }
+    _copyToWindow->Show(size, _shown);
     _windowKeeps = size;
 }
 

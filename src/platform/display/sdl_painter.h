@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/ports/display.h"
 #include "platform/display/sdl_handles.h"
@@ -19,7 +20,8 @@ public:
 /// A hidden SDL window and the renderer that draws meshes in it: what the two displays have in common.
 class SdlPainter {
 public:
-    SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags);
+    /// `rendererFlags` are SDL's, for the renderer it chooses; SDL_RENDER_DRIVER, when set, chooses first.
+    SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags, Uint32 rendererFlags = 0);
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
     ~SdlPainter();
@@ -66,6 +68,8 @@ private:
     /// a time.
     std::unique_ptr<CopyToWindow> _copyToWindow;
     bool _copyToWindowChosen = false;
+    /// The rectangles of the window that the frame shown changed, kept for their room.
+    std::vector<SDL_Rect> _shown;
     /// The size of the frame kept in the window's buffer.
     Vec2Int _windowKeeps;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _kept;

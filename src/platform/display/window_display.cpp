@@ -1,6 +1,7 @@
 #include "platform/display/window_display.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/ports/input.h"
@@ -32,11 +33,38 @@ Vec2Int SizeForDesktop() {
     return glm::max(Vec2Int(Vec2(kPhoneSize) * (scale < 1 ? scale : std::floor(scale))), kSmallestSize);
 }
 
+/// Whether the kernel offers a graphics processor to draw with, as a render node, where that is how one is
+/// offered. Elsewhere there is taken to be one.
+bool HasGraphicsProcessor() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (node.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+/// The renderer's flags for this desktop. With no graphics processor, OpenGL is drawn in software by a driver
+/// that compiles each shader with LLVM and draws on many threads: SDL's own renderer draws the picture
+/// in the game's thread, with a fraction of the memory and of the processor. On X it puts the picture in the
+/// window through X's shared memory, where SDL would otherwise use OpenGL for that too (elsewhere SDL's
+/// window surface needs OpenGL anyway). SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION, when set, still
+/// choose.
+Uint32 RendererForDesktop() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || HasGraphicsProcessor()) return 0;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_RENDERER_SOFTWARE;
+}
+
 }  // namespace
 
 struct WindowDisplay::Window {
     explicit Window(const std::string& title)
-        : painter(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+        : painter(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                  RendererForDesktop()) {}
 
     SdlVideo video;
     SdlPainter painter;
