@@ -112,7 +112,11 @@ SdlPainter::SdlPainter(const char* title, Vec2Int size, Uint32 windowFlags, Uint
     : _window(SdlChecked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, windowFlags | SDL_WINDOW_HIDDEN),
                          "cannot open a window")),
-      _renderer(SdlChecked(SDL_CreateRenderer(Window(), -1, rendererFlags), "cannot draw in the window")) {}
+      _renderer(SdlChecked(SDL_CreateRenderer(Window(), -1, rendererFlags), "cannot draw in the window")) {
+    SDL_RendererInfo info{};
+    _drawsInSoftware =
+        SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "software";
+}
 
 Vec2Int SdlPainter::OutputSize() const {
     Vec2Int size;
@@ -239,17 +243,42 @@ void SdlPainter::DrawRegions(const Mesh& mesh, Vec2Int size) {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
     for (const Mesh::Region& region : mesh.regions) {
         const SDL_Rect area = ToSdl(region.area);
-        SDL_RenderSetClipRect(_renderer.get(), &area);
         std::span batches = std::span(mesh.regionBatches).subspan(region.firstBatch, region.batchCount);
-        if (fromBackdrop) {
-            CopyBackdrop(area);
-            batches = batches.subspan(region.backdropBatchCount);
+        if (fromBackdrop) batches = batches.subspan(region.backdropBatchCount);
+        if (_drawsInSoftware) {
+            DrawRegionApart(mesh, size, area, batches, fromBackdrop);
         } else {
-            SDL_RenderFillRect(_renderer.get(), &area);
+            SDL_RenderSetClipRect(_renderer.get(), &area);
+            DrawRegion(mesh, area, batches, fromBackdrop);
         }
-        DrawBatches(mesh, batches);
     }
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void SdlPainter::DrawRegion(const Mesh& mesh, const SDL_Rect& area, std::span<const Mesh::Batch> batches,
+                            bool fromBackdrop) {
+    if (fromBackdrop) {
+        CopyBackdrop(area);
+    } else {
+        SDL_RenderFillRect(_renderer.get(), &area);
+    }
+    DrawBatches(mesh, batches);
+}
+
+// SDL's software renderer loses a scaled copy that its clip rectangle cuts, where one that the edge of what
+// it draws on cuts is drawn as a whole frame draws it. So each region is drawn on a texture of its own size,
+// through a viewport that puts the region where it stands in the frame, and copied into place.
+void SdlPainter::DrawRegionApart(const Mesh& mesh, Vec2Int size, const SDL_Rect& area,
+                                 std::span<const Mesh::Batch> batches, bool fromBackdrop) {
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
+    const SdlTexture part(_renderer.get(), {area.w, area.h}, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetRenderTarget(_renderer.get(), part.Get());
+    const SDL_Rect seen{-area.x, -area.y, size.x, size.y};
+    SDL_RenderSetViewport(_renderer.get(), &seen);
+    DrawRegion(mesh, area, batches, fromBackdrop);
+    SDL_SetRenderTarget(_renderer.get(), target);
+    SDL_SetTextureBlendMode(part.Get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), part.Get(), nullptr, &area);
 }
 
 void SdlPainter::FollowBackdrop(const Mesh& mesh) {

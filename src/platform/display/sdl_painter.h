@@ -52,6 +52,12 @@ private:
     /// As `Draw`, or from the backdrop kept.
     void DrawWhole(const Mesh& mesh, Vec2Int size);
     void DrawRegions(const Mesh& mesh, Vec2Int size);
+    /// The background or the backdrop under `area`, and the batches before it, on what is drawn on now.
+    void DrawRegion(const Mesh& mesh, const SDL_Rect& area, std::span<const Mesh::Batch> batches,
+                    bool fromBackdrop);
+    /// As `DrawRegion` clipped to `area`, in a texture of its own.
+    void DrawRegionApart(const Mesh& mesh, Vec2Int size, const SDL_Rect& area,
+                         std::span<const Mesh::Batch> batches, bool fromBackdrop);
     /// Forgets the backdrop kept, unless the frame's is the same.
     void FollowBackdrop(const Mesh& mesh);
     /// Whether the background and the backdrop of a frame of that size are kept, ready to be copied.
@@ -64,6 +70,8 @@ private:
 
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    /// Whether the renderer is SDL's own, which draws in the game's thread.
+    bool _drawsInSoftware = false;
     /// Set where the window's own buffer keeps the frame, which is then copied to the screen a region at
     /// a time.
     std::unique_ptr<CopyToWindow> _copyToWindow;
