@@ -47,13 +47,16 @@ struct SdlPainter::CopyToWindow {
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                                    int height);
 
-    /// None unless the renderer draws in software, or with GLX on a screen that has the extension.
-    static std::unique_ptr<CopyToWindow> Find(SDL_Renderer* renderer, SDL_Window* window) {
+    /// The window's surface, on which SDL's software renderer draws.
+    static std::unique_ptr<CopyToWindow> OfSurface(SDL_Window* window) {
+        return std::make_unique<CopyToWindow>(CopyToWindow{.surfaceOf = window});
+    }
+
+    /// None unless the renderer draws with GLX, on a screen that has the extension.
+    static std::unique_ptr<CopyToWindow> Find(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
-        const std::string_view name = info.name;
-        if (name == "software") return std::make_unique<CopyToWindow>(CopyToWindow{.surfaceOf = window});
-        if (name != "opengl") return nullptr;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+            return nullptr;
         auto copy = std::make_unique<CopyToWindow>(CopyToWindow{
             .currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay")),
             .currentDrawable =
@@ -135,7 +138,8 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Present(const Mesh& mesh) {
     if (!_copyToWindowChosen) {
-        _copyToWindow = CopyToWindow::Find(_renderer.get(), Window());
+        _copyToWindow =
+            _drawsInSoftware ? CopyToWindow::OfSurface(Window()) : CopyToWindow::Find(_renderer.get());
         _copyToWindowChosen = true;
     }
     const Vec2Int size = OutputSize();
