@@ -103,6 +103,21 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
     EXPECT_GT(TheDisplay().FramesDrawnByRegions() - before, 10);
 }
 
+// Kept once it has stood still for a frame, a backdrop is copied from then on, into the frames drawn whole
+// while a popup dims the board as into the regions of a move. It is drawn anew only where it changed, as
+// it does when the popup's pictures start the atlas anew, and is kept again with the next frame.
+TEST_F(DrawingByRegionsTest, ABackdropThatStandsStillIsCopiedIntoFramesDrawnWhole) {
+    LaunchKeepingFrames(12);
+    const int before = HeadlessDisplay::BackdropsDrawn();
+    PlayTap("btn_Pause");
+    PlayUntil([] { return State().popup.has_value(); });
+    PlayFrames(25);
+    PlayTap("btn_Resume");
+    PlayFrames(25);
+    PlayMove(4, 6);
+    EXPECT_LE(HeadlessDisplay::BackdropsDrawn() - before, 3);
+}
+
 // Now and then the banner at the foot of the board shows its next tip: more letters come and go than a
 // shortest edit is looked for over, and still only the banner is drawn anew.
 TEST_F(DrawingByRegionsTest, ANewTipIsDrawnByItself) {

@@ -45,6 +45,10 @@ Bitmap HeadlessDisplay::WholeFrame() const {
     return OffscreenPainter().Capture(*_kept, _size);
 }
 
+int HeadlessDisplay::BackdropsDrawn() {
+    return OffscreenPainter().BackdropsDrawn();
+}
+
 void HeadlessDisplay::Present(const Mesh& mesh) {
     if (!_keepsFrames) return;
     OffscreenPainter().Keep(mesh, _size);

@@ -29,6 +29,8 @@ public:
     Bitmap WholeFrame() const;
     /// How many of the frames kept so far were drawn by regions.
     int FramesDrawnByRegions() const { return _framesByRegions; }
+    /// How often the frames kept so far, by all headless displays, drew the background and the backdrop.
+    static int BackdropsDrawn();
 
     std::unique_ptr<DisplayTexture> CreateTexture(Vec2Int size, TextureFilter filter) override;
     void Present(const Mesh& mesh) override;

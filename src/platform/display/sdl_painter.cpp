@@ -231,7 +231,8 @@ void SdlPainter::Draw(const Mesh& mesh) {
 }
 
 void SdlPainter::DrawWhole(const Mesh& mesh, Vec2Int size) {
-    if (!HasBackdrop(mesh, size)) {
+    if (!KeepBackdrop(mesh, size)) {
+        ++_backdropsDrawn;
         Draw(mesh);
         return;
     }
@@ -293,10 +294,10 @@ bool SdlPainter::HasBackdrop(const Mesh& mesh, Vec2Int size) const {
     return _backdropKept && mesh.backdropBatches > 0 && size == _backdropSize;
 }
 
-// A region drawn from the backdrop costs a copy where it would cost the background and every layer of the
-// backdrop. Drawn the same way into a texture of the same pixels, it is what they would have drawn. A
-// backdrop that changed with this frame may change with the next, and would cost more kept than drawn: it is
-// kept once it has stood still for a frame.
+// A region or a whole frame drawn from the backdrop costs a copy where it would cost the background and every
+// layer of the backdrop. Drawn the same way into a texture of the same pixels, it is what they would have
+// drawn. A backdrop that changed with this frame may change with the next, and would cost more kept than
+// drawn: it is kept once it has stood still for a frame, whether that frame is drawn whole or by regions.
 bool SdlPainter::KeepBackdrop(const Mesh& mesh, Vec2Int size) {
     if (mesh.backdropBatches == 0 || !mesh.backdropKept) return false;
     if (HasBackdrop(mesh, size)) return true;
@@ -310,6 +311,7 @@ bool SdlPainter::KeepBackdrop(const Mesh& mesh, Vec2Int size) {
     }
     SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
     SDL_SetRenderTarget(_renderer.get(), _backdrop.get());
+    ++_backdropsDrawn;
     Clear(mesh);
     DrawBatches(mesh, std::span(mesh.batches).first(mesh.backdropBatches));
     SDL_SetRenderTarget(_renderer.get(), target);

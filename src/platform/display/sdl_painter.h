@@ -38,6 +38,9 @@ public:
     /// nothing. `size` need not be the window's.
     void Keep(const Mesh& mesh, Vec2Int size);
     Bitmap ReadKept();
+    /// How often `Present` and `Keep` have drawn the background and the backdrop, into the frame or to keep
+    /// them: a frame with no backdrop counts too.
+    int BackdropsDrawn() const { return _backdropsDrawn; }
     /// Draws the whole frame, and reads it back. `size` need not be the window's.
     Bitmap Capture(const Mesh& mesh, Vec2Int size);
 
@@ -49,7 +52,7 @@ private:
     /// Fills all that the renderer draws on now with the frame's background.
     void Clear(const Mesh& mesh);
     void Draw(const Mesh& mesh);
-    /// As `Draw`, or from the backdrop kept.
+    /// As `Draw`, or from the backdrop, kept now if it has stood still.
     void DrawWhole(const Mesh& mesh, Vec2Int size);
     void DrawRegions(const Mesh& mesh, Vec2Int size);
     /// The background or the backdrop under `area`, and the batches before it, on what is drawn on now.
@@ -86,6 +89,7 @@ private:
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _backdrop;
     Vec2Int _backdropSize;
     bool _backdropKept = false;
+    int _backdropsDrawn = 0;
 };
 
 }  // namespace quoits
