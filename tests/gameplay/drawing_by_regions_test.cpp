@@ -104,8 +104,8 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
 }
 
 // Kept once it has stood still for a frame, a backdrop is copied from then on, into the frames drawn whole
-// while a popup dims the board as into the regions of a move. It is drawn anew only where it changed, as
-// it does when the popup's pictures start the atlas anew, and is kept again with the next frame.
+// while a popup dims the board as into the regions of a move. It is drawn anew only in a frame where it
+// changed, as when the popup's pictures start the atlas anew, and kept again with the next.
 TEST_F(DrawingByRegionsTest, ABackdropThatStandsStillIsCopiedIntoFramesDrawnWhole) {
     LaunchKeepingFrames(12);
     const int before = HeadlessDisplay::BackdropsDrawn();
