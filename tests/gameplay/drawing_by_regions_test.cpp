@@ -47,6 +47,15 @@ protected:
         ExpectKeptAsWhole();
     }
 
+    /// The pause popup opened over the board, shown a while and closed again.
+    void PlayPauseAndResume() {
+        PlayTap("btn_Pause");
+        PlayUntil([] { return State().popup.has_value(); });
+        PlayFrames(25);
+        PlayTap("btn_Resume");
+        PlayFrames(25);
+    }
+
     void ExpectKeptAsWhole() {
         ++_frame;
         const Bitmap kept = TheDisplay().KeptFrame();
@@ -76,11 +85,7 @@ TEST_F(DrawingByRegionsTest, TheMovingBoardAndThePopupsLookAsThoughDrawnWhole) {
     PlayMove(4, 6);
     EXPECT_GT(TheDisplay().FramesDrawnByRegions() - before, 20);
 
-    PlayTap("btn_Pause");
-    PlayUntil([] { return State().popup.has_value(); });
-    PlayFrames(25);
-    PlayTap("btn_Resume");
-    PlayFrames(25);
+    PlayPauseAndResume();
 }
 
 // While the backdrop stays as it is, a region is begun with a copy of it, which must follow its every change:
@@ -109,11 +114,7 @@ TEST_F(DrawingByRegionsTest, ABackdropThatMovesALittleIsDrawnAnew) {
 TEST_F(DrawingByRegionsTest, ABackdropThatStandsStillIsCopiedIntoFramesDrawnWhole) {
     LaunchKeepingFrames(12);
     const int before = HeadlessDisplay::BackdropsDrawn();
-    PlayTap("btn_Pause");
-    PlayUntil([] { return State().popup.has_value(); });
-    PlayFrames(25);
-    PlayTap("btn_Resume");
-    PlayFrames(25);
+    PlayPauseAndResume();
     PlayMove(4, 6);
     EXPECT_LE(HeadlessDisplay::BackdropsDrawn() - before, 3);
 }
