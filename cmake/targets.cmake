@@ -24,7 +24,8 @@ endfunction()
 #
 # The library quoits_<floor> of the sources under the folders, which sees the headers of its own floor and of
 # the floors below it and no others: an include of a higher floor is not found. So that each floor sees only
-# those, its folders stand, as links, in a folder of the build's own.
+# those, its folders stand, as links, in a folder of the build's own, beside the list of the library's object
+# files, whose symbols tests/app/floors_test.cpp holds to the floors.
 function(quoits_floor floor)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;BELOW")
   set(view ${CMAKE_BINARY_DIR}/floors/${floor}/src)
@@ -44,6 +45,8 @@ function(quoits_floor floor)
   list(TRANSFORM arg_BELOW PREPEND quoits_ OUTPUT_VARIABLE below_libraries)
   quoits_library(quoits_${floor} FOLDERS ${arg_FOLDERS} USES quoits_headers ${below_libraries})
   target_include_directories(quoits_${floor} PUBLIC ${view})
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/floors/${floor}/objects
+    CONTENT "$<JOIN:$<FILTER:$<TARGET_OBJECTS:quoits_${floor}>,INCLUDE,\.o$>,\n>\n")
 endfunction()
 
 # quoits_upward_calls(<document>)
