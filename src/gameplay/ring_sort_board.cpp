@@ -76,6 +76,14 @@ bool RingSortBoard::CanShowColor(int color) const {
     return At(towerTemplate->donutViews, 0)->CanShow(color);
 }
 
+/// Hint mode is not saved, and hints may be earned at any time, so any move may have been made by one.
+bool RingSortBoard::FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const {
+    puzzle::GameInPlay game;
+    game.LayOut(LaidOut(before, spareGranted), spareGranted);
+    game.SetHintMode(true);
+    return game.MoveTo(puzzle::Board(LaidOut(after, spareGranted))).has_value();
+}
+
 void RingSortBoard::Clear() {
     TowerBoard::Clear();
     _play.LayOut({}, false);

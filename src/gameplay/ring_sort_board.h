@@ -47,6 +47,7 @@ private:
     void KernelLoadedRegister() override;
     void OnKernelLoaded() override;
     bool CanShowColor(int color) const override;
+    bool FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const override;
 
     Ref<TowerView> TowerUnderPointer() const;
     void FreezeTowerUnderPointer() const;

@@ -63,6 +63,7 @@ std::optional<GameData> SortingGameBoard::SavedGame() const {
         auto game = FromJson<GameData>(text);
         RequirePlayable(game);
         RequireUndamaged(game);
+        KeepWhatTheRuleReaches(game);
         game.nUndo = std::max(game.nUndo, 0);
         game.nHint = std::max(game.nHint, 0);
         return game;
@@ -144,12 +145,43 @@ void SortingGameBoard::RequireUndamaged(const GameData& game) const {
     }
 }
 
-std::vector<std::vector<int>> SortingGameBoard::ArrangeSlots(const Level& state) const {
-    const int count = SizeOf(state.inputs) - (Game().moreTubeAdded ? 0 : 1);
-    cameraSetup->Setup(count);
-    std::vector<std::vector<int>> towers;
+/// Undo and retry lead back along the history, so each board in it has to follow from the one before by a
+/// move. Where one does not, the game goes on from the board before it, with the undos that it has. What was
+/// dropped takes with it a win that it may claim: a board that is won is found to be so again at the start.
+void SortingGameBoard::KeepWhatTheRuleReaches(GameData& game) const {
+    const int moves = SizeOf(game.states);
+    for (int move = 0; move < moves; ++move) {
+        const Level& before = move == 0 ? game.startState : game.states[move - 1];
+        const Level& after = game.states[move];
+        if (FollowsByOneMove(before, after, game.moreTubeAdded)) continue;
+
+        const int dropped = moves - move;
+        Log::Error("{} is kept up to {}: no move leads from {} to {}, and {} of its {} moves {} dropped",
+                   kSavedGameKey, move == 0 ? "its start" : fmt::format("move {}", move),
+                   ToJson(LaidOut(before, game.moreTubeAdded)), ToJson(LaidOut(after, game.moreTubeAdded)),
+                   dropped, moves, dropped == 1 ? "is" : "are");
+        game.states.resize(move);
+        game.won = false;
+        return;
+    }
+}
+
+bool SortingGameBoard::FollowsByOneMove(const Level& /*before*/, const Level& /*after*/,
+                                        bool /*spareGranted*/) const {
+    return true;
+}
+
+puzzle::Towers SortingGameBoard::LaidOut(const Level& state, bool spareGranted) {
+    const int count = SizeOf(state.inputs) - (spareGranted ? 0 : 1);
+    puzzle::Towers towers;
     towers.reserve(state.inputs.size());
     for (int i = 0; i < count; ++i) towers.push_back(RingsOf(At(state.inputs, i)));
+    return towers;
+}
+
+puzzle::Towers SortingGameBoard::ArrangeSlots(const Level& state) const {
+    puzzle::Towers towers = LaidOut(state, Game().moreTubeAdded);
+    cameraSetup->Setup(SizeOf(towers));
     return towers;
 }
 

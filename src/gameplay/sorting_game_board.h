@@ -66,9 +66,15 @@ protected:
     void OnKernelLoaded() override;
 
     virtual bool CanShowColor(int color) const = 0;
+    /// Whether the board could go from `before` to `after` by one move of its rule, each laid out with the
+    /// spare tower once it has been granted. A board whose rule has no model takes every step as it stands.
+    virtual bool FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const;
 
+    /// The rings that belong on each tower of a board of `state`, bottom first, with the spare tower once it
+    /// has been granted.
+    static puzzle::Towers LaidOut(const Level& state, bool spareGranted);
     /// Sets the slots up for `state`, and gives the rings that belong on each.
-    std::vector<std::vector<int>> ArrangeSlots(const Level& state) const;
+    puzzle::Towers ArrangeSlots(const Level& state) const;
     /// The state of a board that shows these towers, the spare among them once it has been granted.
     /// `ringsOf` gives the rings of a tower, bottom first.
     template <class Towers, class RingsOf>
@@ -97,6 +103,7 @@ private:
     void RequirePlayable(const GameData& game) const;
     Transform& Slot(int index) const;
     void RequireUndamaged(const GameData& game) const;
+    void KeepWhatTheRuleReaches(GameData& game) const;
 
     Subscription _inputHandle;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/error.h"
 #include "puzzle/board.h"
 
@@ -27,6 +29,9 @@ public:
     /// Carries as much of the top run as fits, and tells how it fitted: a refused move changes nothing, and a
     /// move that only the hint allows ends hint mode.
     Fit Make(Move move);
+    /// The move that, made as `Make` makes it in the hint mode that stands, leaves the towers as `next`; none
+    /// when no one move does.
+    std::optional<Move> MoveTo(const Board& next) const;
     /// Whether there are towers, and each is finished or empty.
     bool IsWon() const { return _board.TowerCount() > 0 && _board.IsWon(); }
 

@@ -12,6 +12,7 @@
 #include "engine/reflect/json.h"
 #include "foundation/dates.h"
 #include "fuzz/fuzz_targets.h"
+#include "game_support/rule_oracle.h"
 #include "gameplay/game_root.h"
 #include "gameplay/held_boosters.h"
 #include "gameplay/sorting_game_board.h"
@@ -128,6 +129,15 @@ void FeedSettings(FuzzedGame& game, std::string_view input) {
     }
 }
 
+/// The rings on each tower that is laid out, bottom first.
+std::vector<std::vector<int>> LaidOut(const Level& state, bool spareGranted) {
+    const int count = SizeOf(state.inputs) - (spareGranted ? 0 : 1);
+    std::vector<std::vector<int>> towers;
+    towers.reserve(std::max(count, 0));
+    for (int tower = 0; tower < count; ++tower) towers.push_back(RingsOf(At(state.inputs, tower)));
+    return towers;
+}
+
 void PrepareSavedGame(FuzzedGame& game) {
     game.Launch();
 }
@@ -139,6 +149,13 @@ void FeedSavedGame(FuzzedGame&, std::string_view input) {
     if (!game) return;
 
     Check(FromJson<GameData>(ToJson(*game)) == *game, "a saved game written and read back is the same");
+    // Undo and retry lead back along the history.
+    for (int move = 0; move < SizeOf(game->states); ++move) {
+        const Level& before = move == 0 ? game->startState : At(game->states, move - 1);
+        Check(OracleFindsOneMove(LaidOut(before, game->moreTubeAdded),
+                                 LaidOut(At(game->states, move), game->moreTubeAdded)),
+              "each board of the history follows from the one before by a move");
+    }
     // A start goes on to the next level instead.
     if (game->won) return;
     board.CurrentGameData = game;

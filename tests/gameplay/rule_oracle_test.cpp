@@ -1,10 +1,14 @@
+#include "game_support/rule_oracle.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 
 #include "core/events.h"
 #include "data/product.h"
+#include "engine/reflect/json.h"
 #include "game_support/game_test.h"
 #include "gameplay/donut_view.h"
 #include "gameplay/ring_sort_board.h"
@@ -21,65 +25,6 @@ int Seeds() {
     const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
     return seeds ? std::atoi(seeds) : 40;
 }
-
-/// The rule of play once more, written as plainly as it can be and sharing nothing with the game, to play
-/// alongside it. The spare tower is the last entry of `towers` from the start, and only taps once granted.
-struct Oracle {
-    std::vector<std::vector<int>> start;
-    std::vector<std::vector<int>> towers;
-    std::vector<std::vector<std::vector<int>>> history;
-    bool spare = false;
-    bool hintMode = false;
-    int hints = 1;
-    int undos = 5;
-
-    static bool IsFinished(const std::vector<int>& tower) {
-        return tower.size() == 4 && std::ranges::count(tower, tower[0]) == 4;
-    }
-
-    int Shown() const { return static_cast<int>(towers.size()) - (spare ? 0 : 1); }
-    std::vector<std::vector<int>> ShownTowers() const { return {towers.begin(), towers.begin() + Shown()}; }
-    bool CanPick(int tower) const { return !towers[tower].empty() && !IsFinished(towers[tower]); }
-    bool IsWon() const {
-        const auto shown = ShownTowers();
-        return std::ranges::all_of(shown,
-                                   [](const auto& tower) { return tower.empty() || IsFinished(tower); });
-    }
-
-    /// Whether the rings moved. The source has rings and is not finished.
-    bool Move(int from, int to) {
-        std::vector<int>& source = towers[from];
-        std::vector<int>& target = towers[to];
-        const int colour = source.back();
-        const int room = 4 - static_cast<int>(target.size());
-        const bool plain = target.empty() || (room > 0 && target.back() == colour);
-        const bool byHint = !plain && hintMode && room > 0;
-        if (!plain && !byHint) return false;
-        int run = 0;
-        while (run < static_cast<int>(source.size()) && source[source.size() - 1 - run] == colour) ++run;
-        for (int ring = 0; ring < std::min(run, room); ++ring) {
-            target.push_back(colour);
-            source.pop_back();
-        }
-        if (byHint) {
-            hintMode = false;
-            --hints;
-        }
-        history.push_back(towers);
-        ++tally[byHint ? "moves by hint" : "moves"];
-        return true;
-    }
-
-    void Undo() {
-        if (undos <= 0 || history.empty()) return;
-        history.pop_back();
-        towers = history.empty() ? start : history.back();
-        --undos;
-        ++tally["undos"];
-    }
-
-    std::map<std::string, int>& tally;
-};
 
 class RuleOracleTest : public GameTest {
 protected:
@@ -143,7 +88,8 @@ protected:
         EXPECT_EQ(State().selected, std::nullopt);
     }
 
-    void Play(int seed) {
+    /// `afterEachAction` is called once the rings have landed and the game and the oracle agree.
+    void Play(int seed, const std::function<void(Oracle&)>& afterEachAction = {}) {
         RandomGenerator dice(seed);
         std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         puzzle::Shuffle(colours, dice);
@@ -177,6 +123,7 @@ protected:
             }
             WaitUntilStill();
             ExpectAgreement(oracle);
+            if (afterEachAction && !oracle.IsWon()) afterEachAction(oracle);
         }
         if (oracle.IsWon()) ++_tally["games won"];
     }
@@ -192,6 +139,31 @@ TEST_F(RuleOracleTest, TheBoardPlaysAsTheRuleWrittenAgain) {
     }
     for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
     for (const char* what : {"moves", "moves by hint", "refused moves", "undos"})
+        EXPECT_GT(_tally[what], 0) << what;
+}
+
+/// What the board wrote as it played, every move by the hint or onto the spare among it, comes back as it was
+/// written, and the game goes on from there as the oracle does.
+TEST_F(RuleOracleTest, WhatTheBoardWroteResumesAsItWas) {
+    constexpr int kActionsBetweenKills = 7;
+    int actions = 0;
+    const auto killNowAndThen = [&](Oracle& oracle) {
+        if (++actions % kActionsBetweenKills != 0) return;
+        const std::string written = ToJson(TheBoard().Game());
+        RelaunchAfterKill();
+        EXPECT_EQ(ToJson(TheBoard().Game()), written);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        // A start ends hint mode.
+        oracle.hintMode = false;
+        ExpectAgreement(oracle);
+        ++_tally[oracle.spare ? "resumes with the spare" : "resumes"];
+    };
+    for (int seed = 1; seed <= Seeds() / 2 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Play(seed, killNowAndThen);
+    }
+    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
+    for (const char* what : {"moves by hint", "resumes", "resumes with the spare"})
         EXPECT_GT(_tally[what], 0) << what;
 }
 

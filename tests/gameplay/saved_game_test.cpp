@@ -1,5 +1,6 @@
 #include "engine/reflect/json.h"
 #include "game_support/game_test.h"
+#include "game_support/rule_oracle.h"
 #include "gameplay/ring_sort_board.h"
 
 namespace quoits {
@@ -180,6 +181,125 @@ TEST_F(SavedGameTest, AStartThatCannotBeWonIsRefusedWhereverThePlayerIsUnlessItI
     Launch();
     EXPECT_EQ(State().towers, (Towers{{1, 1, 2, 2}, {2, 2, 1, 1}}));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+/// A saved game whose history is written out board by board. The start has the spare tower last, granted or
+/// not, and so has every board after it, as the game writes them.
+struct SavedHistory {
+    std::string_view what;
+    puzzle::Towers start;
+    std::vector<puzzle::Towers> boards;
+    bool spare = false;
+    bool won = false;
+    /// How many boards it resumes with; none when it is refused whole.
+    std::optional<int> kept;
+
+    static Level LevelOf(const puzzle::Towers& towers) {
+        Level level;
+        for (const std::vector<int>& rings : towers) level.inputs.emplace_back(rings);
+        return level;
+    }
+
+    GameData Game() const {
+        GameData game(LevelOf(start));
+        game.nUndo = 3;
+        game.nHint = 0;
+        for (const puzzle::Towers& board : boards) game.states.push_back(LevelOf(board));
+        game.won = won;
+        game.moreTubeAdded = spare;
+        return game;
+    }
+
+    /// The rings on each tower that is shown.
+    puzzle::Towers LaidOut(const puzzle::Towers& board) const {
+        puzzle::Towers towers;
+        for (int tower = 0; tower < SizeOf(board) - (spare ? 0 : 1); ++tower) {
+            towers.push_back(board[tower]);
+            std::erase(towers.back(), 0);
+        }
+        return towers;
+    }
+
+    /// Where the oracle finds the first board that no move reaches.
+    int ReachedByTheOracle() const {
+        int reached = 0;
+        for (const puzzle::Towers* before = &start; reached < SizeOf(boards); before = &boards[reached++]) {
+            if (!OracleFindsOneMove(LaidOut(*before), LaidOut(boards[reached]))) break;
+        }
+        return reached;
+    }
+};
+
+// Undo and retry lead back along the history, so it is kept only as far as each board follows from the one
+// before by a move. The undos are those that the game had.
+TEST_F(SavedGameTest, AHistoryIsKeptAsFarAsTheRuleLeadsAndAStartThatFailsIsRefused) {
+    const std::vector<int> none{0, 0, 0, 0};
+    const Towers start{{1, 1, 2, 2}, {2, 2, 1, 1}, {}, none};
+    const Towers first{{1, 1}, {2, 2, 1, 1}, {2, 2}, none};
+    const Towers second{{1, 1, 1, 1}, {2, 2}, {2, 2}, none};
+    // Four rings at once, none onto its like, and one move from the win.
+    const Towers oneFromTheWin{{1, 1, 1}, {2, 2, 2, 2}, {1}, none};
+    const std::vector<SavedHistory> saves = {
+        {"moves by the rule", start, {first, second}, false, false, 2},
+        {"a last board that no move reaches", start, {first, oneFromTheWin}, false, false, 1},
+        {"a middle board that no move reaches, and a win after it",
+         start,
+         {first, oneFromTheWin, {{1, 1, 1, 1}, {2, 2, 2, 2}, {}, none}},
+         false,
+         true,
+         1},
+        {"a first board that no move reaches", start, {oneFromTheWin}, false, false, 0},
+        {"a board twice", start, {first, first}, false, false, 1},
+        {"two moves at once", start, {first, {{1, 1, 1, 1}, {}, {2, 2, 2, 2}, none}}, false, false, 1},
+        {"moves by the hint, onto another colour",
+         start,
+         {first, {{}, {2, 2, 1, 1}, {2, 2, 1, 1}, none}, {{1, 1}, {2, 2}, {2, 2, 1, 1}, none}},
+         false,
+         false,
+         3},
+        {"moves before and after the spare tower came",
+         start,
+         {first, {{}, {2, 2, 1, 1}, {2, 2}, {1, 1}}},
+         true,
+         false,
+         2},
+        {"a start with three rings of a colour",
+         {{1, 1, 1, 2}, {2, 2, 2}, {}, none},
+         {{{1, 1, 1}, {2, 2, 2, 2}, {}, none}},
+         false,
+         false,
+         std::nullopt},
+    };
+    for (const SavedHistory& save : saves) {
+        SCOPED_TRACE(save.what);
+        const GameData game = save.Game();
+        StartAfresh();
+        StoreLevel(20);
+        StoreGame(ToJson(game));
+        Launch();
+        if (!save.kept) {
+            EXPECT_EQ(Progress(), FreshLevel(20));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SavedGame is ignored")));
+            continue;
+        }
+        ASSERT_EQ(save.ReachedByTheOracle(), *save.kept);
+        const std::vector<Level> kept(game.states.begin(), game.states.begin() + *save.kept);
+        EXPECT_EQ(ToJson(TheBoard().Game().states), ToJson(kept));
+        const Towers& board = *save.kept == 0 ? save.start : save.boards[*save.kept - 1];
+        EXPECT_EQ(Progress(), fmt::format("level 20, 3 undos, 0 hints, {}", ToJson(save.LaidOut(board))));
+        if (*save.kept == SizeOf(save.boards)) {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        } else {
+            EXPECT_THAT(
+                TakeErrors(),
+                ElementsAre(HasSubstr(fmt::format("of its {} moves {} dropped", save.boards.size(),
+                                                  SizeOf(save.boards) - *save.kept == 1 ? "is" : "are"))));
+        }
+        // The game goes on from there, and the undos lead back along what was kept.
+        for (int undo = 0; undo < std::min(*save.kept, 3); ++undo) Tap("btn_Undo");
+        const int back = std::max(*save.kept - 3, 0);
+        EXPECT_EQ(State().towers, save.LaidOut(back == 0 ? save.start : save.boards[back - 1]));
+    }
 }
 
 }  // namespace

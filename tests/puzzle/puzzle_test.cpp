@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "puzzle/canonical_form.h"
 #include "puzzle/deal.h"
+#include "puzzle/game_in_play.h"
 #include "puzzle/random_player.h"
 #include "puzzle/solver.h"
 
@@ -60,6 +61,38 @@ TEST(PuzzleBoard, RaisesOnTowersThatCannotBeLaidOut) {
     EXPECT_THROW(Board(Towers{{1, 2, 1, 2, 1}}), ArgumentError);
     EXPECT_THROW(Board(Towers(kMaxTowers + 1)), ArgumentError);
     EXPECT_THROW(Board::FromCells(std::vector{1, 1, 1}), ArgumentError);
+}
+
+TEST(PuzzleGameInPlay, FindsTheMoveThatLeadsToABoardAsItWouldMakeIt) {
+    struct Case {
+        const char* what;
+        Towers before;
+        Towers after;
+        bool hintMode;
+        std::optional<Move> move;
+    };
+    const Case cases[] = {
+        {"a run onto an empty tower", {{2, 1, 2, 2}, {}}, {{2, 1}, {2, 2}}, false, Move{0, 1}},
+        {"towards the first tower", {{}, {1, 1}}, {{1, 1}, {}}, false, Move{1, 0}},
+        {"as much as there is room for", {{1, 1, 1}, {2, 2, 1}}, {{1, 1}, {2, 2, 1, 1}}, false, Move{0, 1}},
+        {"less than there is room for", {{2, 1, 2, 2}, {}}, {{2, 1, 2}, {2}}, false, std::nullopt},
+        {"onto another colour by the hint", {{1, 2}, {3}}, {{1}, {3, 2}}, true, Move{0, 1}},
+        {"onto another colour", {{1, 2}, {3}}, {{1}, {3, 2}}, false, std::nullopt},
+        {"from a finished tower by the hint", {{1, 1, 1, 1}, {2}}, {{1, 1, 1}, {2, 1}}, true, std::nullopt},
+        {"rings that change colour", {{1}, {2}}, {{2}, {1}}, true, std::nullopt},
+        {"two moves", {{1, 2}, {}, {}}, {{}, {2}, {1}}, true, std::nullopt},
+        {"no move", {{1, 2}, {}}, {{1, 2}, {}}, true, std::nullopt},
+        {"another tower", {{1}, {}}, {{}, {1}, {}}, true, std::nullopt},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        GameInPlay game;
+        game.LayOut(entry.before, false);
+        game.SetHintMode(entry.hintMode);
+        EXPECT_EQ(game.MoveTo(Board(entry.after)), entry.move);
+        EXPECT_EQ(game.OnBoard().ToTowers(), entry.before);
+        EXPECT_EQ(game.HintMode(), entry.hintMode);
+    }
 }
 
 TEST(PuzzleCanonicalForm, IgnoresTowerOrderAndColourNamesAndNothingElse) {
