@@ -1,6 +1,7 @@
 #include "platform/display/window_display.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -15,11 +16,49 @@ constexpr Vec2Int kSmallestSize{180, 320};
 /// Leaves room for the title bar and a panel.
 constexpr float kDesktopShare = 0.9F;
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// Where the player has not chosen SDL's driver, those of the desktops that DISPLAY and WAYLAND_DISPLAY name,
+/// in SDL's order: left to choose, SDL passes over a desktop that does not answer for a driver that shows
+/// nothing, and forgets why. Null, where neither is set, leaves the choice to SDL.
+const char* DesktopDrivers() {
+    if (IsSet("SDL_VIDEODRIVER")) return nullptr;
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (x11 && wayland) return "x11,wayland";
+    if (x11) return "x11";
+    return wayland ? "wayland" : nullptr;
+}
+
+/// Says with SDL's reason which desktop did not answer.
+SdlVideo StartDesktopVideo() {
+    try {
+        return SdlVideo(DesktopDrivers());
+    } catch (const Error& error) {
+        std::string named;
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (IsSet(variable)) {
+                named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, std::getenv(variable));
+            }
+        }
+        if (named.empty()) throw;
+        throw Error("{} ({})", error.what(), named);
+    }
+}
+
 /// SDL falls back to a driver that shows nothing, without a word.
 void RequireDesktop() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        throw Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        if (IsSet("SDL_VIDEODRIVER")) {
+            throw Error(
+                "there is no display to open a window on: SDL_VIDEODRIVER chose '{}', which shows nothing",
+                driver);
+        }
+        throw Error("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
 }
 
@@ -63,7 +102,8 @@ Uint32 RendererForDesktop() {
 
 struct WindowDisplay::Window {
     explicit Window(const std::string& title)
-        : painter(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+        : video(StartDesktopVideo()),
+          painter(title.c_str(), SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                   RendererForDesktop()) {}
 
     SdlVideo video;
