@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,9 +38,23 @@ struct CurlFunctions : SharedLibrary {
     QUOITS_IMPORT(curl_multi_wakeup);
 };
 
+/// Loaded at the first request. The game plays on without it, and the log says once why nothing can be
+/// fetched.
+const CurlFunctions* LoadedCurl() {
+    static const std::unique_ptr<const CurlFunctions> kLoaded = []() -> std::unique_ptr<const CurlFunctions> {
+        try {
+            return std::make_unique<const CurlFunctions>();
+        } catch (const Error& error) {
+            Log::Warning("nothing can be fetched without libcurl: {}", error.what());
+            return nullptr;
+        }
+    }();
+    return kLoaded.get();
+}
+
+/// Once a worker has found the library.
 const CurlFunctions& Curl() {
-    static const CurlFunctions kFunctions;
-    return kFunctions;
+    return *LoadedCurl();
 }
 
 struct Request {
@@ -130,11 +145,15 @@ private:
 class CurlNetwork::Worker {
 public:
     Worker() {
+        if (LoadedCurl() == nullptr) return;
+        _library.emplace();
+        _multi = {Curl().curl_multi_init(), Curl().curl_multi_cleanup};
         if (!_multi) throw Error("the network library could not be started");
         _thread = std::thread([this] { Run(); });
     }
 
     ~Worker() {
+        if (!_thread.joinable()) return;
         {
             const std::lock_guard lock(_mutex);
             _stopping = true;
@@ -144,6 +163,10 @@ public:
     }
 
     void Send(Request request) {
+        if (!_multi) {
+            Keep({request.id, {.error = "libcurl cannot be loaded"}});
+            return;
+        }
         if (!IsWebAddress(request.address)) {
             Keep({request.id, {.error = fmt::format("'{}' is no http or https address", request.address)}});
             return;
@@ -200,9 +223,9 @@ private:
         _answered.notify_all();
     }
 
-    CurlLibrary _library;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{Curl().curl_multi_init(),
-                                                                 Curl().curl_multi_cleanup};
+    /// Neither is there without libcurl: then each request fails at once, and no thread runs.
+    std::optional<CurlLibrary> _library;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{nullptr, nullptr};
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
 
     std::mutex _mutex;
