@@ -1,8 +1,12 @@
-# What `cmake --install` puts under its prefix, and the Debian package CPack makes of it
-# (`cmake --build build --target package`). The game finds its assets in share/quoits beside the folder it is
-# installed in, so these places are fixed rather than taken from GNUInstallDirs.
+# What `cmake --install` puts under its prefix, and the Debian package CPack makes of it (the target `package`,
+# which scripts/package builds with the distribution's flags, and tests). The game finds its assets in
+# share/quoits beside the folder it is installed in, so these places are fixed rather than taken from
+# GNUInstallDirs.
 
-install(TARGETS quoits playtest RUNTIME DESTINATION bin)
+install(TARGETS quoits RUNTIME DESTINATION bin)
+# The tree's test driver takes the game's name when installed: nothing with a generic name stands on a
+# player's PATH.
+install(PROGRAMS $<TARGET_FILE:playtest> DESTINATION bin RENAME quoits-playtest)
 install(DIRECTORY assets/ DESTINATION share/quoits)
 
 set(application_id invalid.quoits.quoits)
@@ -27,7 +31,7 @@ install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps RENAME quoit
 
 # Debian wants the changelog and the manual pages compressed, without a time stamp.
 set(compressed)
-foreach(file IN ITEMS changelog quoits.6 playtest.6)
+foreach(file IN ITEMS changelog quoits.6 quoits-playtest.6)
   set(archive ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
   add_custom_command(OUTPUT ${archive}
     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/${file} > ${archive}
@@ -37,14 +41,16 @@ foreach(file IN ITEMS changelog quoits.6 playtest.6)
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${icon_pictures} ${compressed})
 install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION share/doc/quoits)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quoits.6.gz ${CMAKE_CURRENT_BINARY_DIR}/playtest.6.gz
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME quoits)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quoits.6.gz ${CMAKE_CURRENT_BINARY_DIR}/quoits-playtest.6.gz
   DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quoits)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# package_layout.cmake strips the programs as Debian's tools do.
+set(CPACK_QUOITS_STRIP ${CMAKE_STRIP})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-sorting puzzle with a thousand levels")
 # Debian shows the description as it stands, so its lines are broken here.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -57,10 +63,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quoits maintainers <maintainers@quoits.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the game opens by name at run time, which the linked libraries cannot tell: its font, curl for the
-# remote values, and SDL2_image for the pictures that it has not kept.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, libcurl4, libsdl2-image-2.0-0")
-# It opens links with xdg-open, and plays on without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# What the game opens by name at run time, which the linked libraries cannot tell: its font, and SDL2_image
+# for the pictures that it has not kept.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, libsdl2-image-2.0-0")
+# It opens links with xdg-open, and fetches with curl only when a remote address is configured; it plays on
+# without either.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, xdg-utils")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_layout.cmake)
 include(CPack)

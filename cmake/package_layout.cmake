@@ -3,6 +3,10 @@
 # players' search paths, not root's, hold /usr/games.
 set(usr ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 file(RENAME ${usr}/bin ${usr}/games)
+# As dh_strip does: no symbols, and no section that only names the compiler.
+file(GLOB programs ${usr}/games/*)
+execute_process(COMMAND ${CPACK_QUOITS_STRIP} --remove-section=.comment --remove-section=.note ${programs}
+  COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${usr}/share/applications/quoits.desktop entry)
 string(REPLACE "\nExec=quoits\n" "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/quoits\n" placed "${entry}")
 if(placed STREQUAL entry)
