@@ -71,6 +71,17 @@ TEST_F(NotificationTest, EachRunReplacesTheScheduleWithItsItems) {
     EXPECT_EQ(Scheduled("text").at(3), "Holiday comes! Tap here to relax");
 }
 
+TEST_F(NotificationTest, ADamagedScheduleIsSetAsideBeforeTheNextReplacesIt) {
+    for (const char* items : {"", R"({"notificationTimeType": "DelayTime", "delayTime": 50})"}) {
+        TheDisk().Remove("notifications.json.damaged");
+        TheDisk().Put("notifications.json", R"([{"time": )");
+        RunAt(kFriday + 12h, items);
+        EXPECT_EQ(TheDisk().Content("notifications.json.damaged"), R"([{"time": )") << items;
+        EXPECT_EQ(Scheduled().size(), std::string_view(items).empty() ? 0U : 1U) << items;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("notifications.json is damaged"))) << items;
+    }
+}
+
 TEST_F(NotificationTest, TextsComeFromTheRemoteValueOrElseByLanguage) {
     const char* item =
         R"({"notificationType": "Repeat", "repeatTimes": 1, "notificationTimeType": "DelayDate", "delayDate": 1})";

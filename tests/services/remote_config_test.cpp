@@ -91,9 +91,21 @@ TEST_F(RemoteConfigTest, TheLastValuesServeUntilAFetchSucceedsAgain) {
 }
 
 TEST_F(RemoteConfigTest, DamagedStoredValuesAreSetAside) {
-    TheDisk().Put("remote_values.json", R"({"interstitial_time_gap": 5)");
+    constexpr std::string_view kDamaged = R"({"interstitial_time_gap": 5)";
+    TheDisk().Put("remote_values.json", std::string(kDamaged));
     EXPECT_EQ(Gap(), 21);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote_values.json is damaged")));
+
+    // Whether there is nothing to fetch from, or the fetch fails.
+    for (const std::string& address : {std::string(), server.RefusingAddress()}) {
+        TheDisk().Remove("remote_values.json.damaged");
+        TheDisk().Put("remote_values.json", std::string(kDamaged));
+        StartFetching(address);
+        EXPECT_EQ(Gap(), 21) << address;
+        EXPECT_EQ(TheDisk().Content("remote_values.json.damaged"), kDamaged) << address;
+        EXPECT_FALSE(TheDisk().Has("remote_values.json")) << address;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("remote_values.json is damaged")));
+    }
 }
 
 TEST(RemoteConfigEvent, IsReadFromItsText) {

@@ -84,9 +84,11 @@ RemoteValues::Outcome HttpRemoteValues::Receive(HttpResponse& response) {
 void HttpRemoteValues::Activate() {
     if (!_fetched) return;
     Document fetched = *std::exchange(_fetched, std::nullopt);
-    Storage& storage = Use<Storage>();
-    if (!fetched.values.empty() || storage.Read(kFileName).IsPresent()) {
-        storage.Write(kFileName, std::move(fetched.text));
+    // Read first, so that a damaged file is set aside rather than replaced; an empty answer then replaces
+    // only a file of values.
+    if (!_active) _active = ReadStoredValues();
+    if (!fetched.values.empty() || Use<Storage>().Read(kFileName).IsPresent()) {
+        Use<Storage>().Write(kFileName, std::move(fetched.text));
     }
     _active = std::move(fetched.values);
 }

@@ -48,6 +48,8 @@ void NotificationFile::Schedule(double delaySeconds, Notification notification) 
 }
 
 void NotificationFile::CancelAll() {
+    // A damaged schedule is set aside, not overwritten.
+    ReadSchedule();
     WriteSchedule(Json::array());
 }
 
