@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kernel.h"
+#include "core/messages.h"
 #include "core/pool_manager.h"
 #include "data/player_data.h"
 #include "engine/reflect/describe.h"
@@ -18,6 +19,7 @@
 #include "services/remote_config.h"
 #include "ui/bindings/binding_action.h"
 #include "ui/popups.h"
+#include "ui/saving_warning.h"
 #include "ui/screen_root.h"
 
 namespace quoits {
@@ -71,6 +73,7 @@ void GameRoot::Register() {
     _levelCollection = FromJson<LevelCollection>(levelText.Text());
     Own(SubjectController::OnClearScreen->Subscribe([this] { Clear(); }));
     Own(SubjectController::OnRemoteConfigFetched->Subscribe([this] { LoadRemoteConfig(); }));
+    Own(OnEvent<PlayerDataChangedEvent>().Subscribe(&SavingWarning::Check));
 }
 
 void GameRoot::KernelLoadedRegister() {
@@ -141,6 +144,7 @@ void GameRoot::StartCurrentOrCreateNewGame() {
     ShowTheGame();
     CarryOnFromTheLastRun();
     LevelReports::LevelStarted(CurrentLevel());
+    SavingWarning::Remind();
 }
 
 void GameRoot::ClearTheScreen() {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "engine/base/error.h"
 
@@ -47,8 +48,16 @@ std::filesystem::path DefaultCacheFolder() {
     return UserFolder("XDG_CACHE_HOME", ".cache");
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _folder(CreateAndOpen(folder)),
+FolderLock::FolderLock(std::filesystem::path folder)
+    : _path(std::move(folder)),
+      _folder(CreateAndOpen(_path)),
       _heldElsewhere(_folder && flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+
+bool FolderLock::IsGone() const {
+    struct stat held {};
+    struct stat there {};
+    if (!_folder || fstat(_folder.Get(), &held) != 0) return false;
+    return stat(_path.c_str(), &there) != 0 || there.st_ino != held.st_ino || there.st_dev != held.st_dev;
+}
 
 }  // namespace quoits

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/log.h"
+
 namespace quoits {
 namespace {
 
@@ -12,6 +14,13 @@ constexpr auto kRetryDelay = std::chrono::seconds(1);
 
 /// Only a disk that has refused for minutes lets so many changes pile up.
 constexpr std::size_t kMaxWaitingChanges = 256;
+
+/// What a replacement is first written as.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryName(const std::string& name) {
+    return name + std::string(kTemporarySuffix);
+}
 
 }  // namespace
 
@@ -59,6 +68,7 @@ void DiskWriter::Clear() {
     Lock lock(_mutex);
     _signal.wait(lock, [this] { return !_writing; });
     _changes.clear();
+    _refusal.reset();
     _changesFailing = false;
     _additionsFailing = false;
 }
@@ -66,6 +76,23 @@ void DiskWriter::Clear() {
 std::vector<std::string> DiskWriter::TakeFailures() {
     const Lock lock(_mutex);
     return std::exchange(_failures, {});
+}
+
+std::optional<std::string> DiskWriter::Refusal() {
+    const Lock lock(_mutex);
+    return _refusal;
+}
+
+void DiskWriter::RemoveLeftovers(Disk& disk) {
+    for (const std::string& name : disk.List()) {
+        // Storage names no file with a leading dot.
+        const bool isTemporary = !name.starts_with('.') && name.ends_with(kTemporarySuffix);
+        try {
+            if (isTemporary) disk.Remove(name);
+        } catch (const DiskError& error) {
+            Log::Warning("{}", error.what());
+        }
+    }
 }
 
 void DiskWriter::Enqueue(Change change) {
@@ -121,27 +148,34 @@ void DiskWriter::WritePending(Lock& lock) {
     _writing = false;
 }
 
-/// Applies `job` with the lock released. `failing` tells whether the job of its kind before it failed.
+/// Applies `job` with the lock released, and gives the system's reason when it fails. `failing` tells
+/// whether the job of its kind before it failed.
 template <class Job>
-bool DiskWriter::Attempt(Lock& lock, const Job& job, bool& failing) {
+std::optional<std::string> DiskWriter::Attempt(Lock& lock, const Job& job, bool& failing) {
     std::optional<std::string> failure;
+    std::optional<std::string> reason;
     lock.unlock();
     try {
         Apply(job);
+    } catch (const DiskError& error) {
+        failure = error.what();
+        reason = error.reason;
     } catch (const std::exception& error) {
         failure = error.what();
+        reason = failure;
     }
     lock.lock();
     if (failure && !failing) _failures.push_back(*failure);
     failing = failure.has_value();
-    return !failing;
+    return reason;
 }
 
 void DiskWriter::WriteChanges(Lock& lock) {
     while (!_changes.empty()) {
         Change change = std::move(_changes.front());
         _changes.pop_front();
-        if (!Attempt(lock, change, _changesFailing)) {
+        _refusal = Attempt(lock, change, _changesFailing);
+        if (_refusal) {
             _changes.push_front(std::move(change));
             return;
         }
@@ -154,7 +188,7 @@ void DiskWriter::WriteAdditions(Lock& lock) {
 
 void DiskWriter::Apply(const Change& change) {
     if (change.kind == Change::Kind::Replace) {
-        const std::string temporary = change.name + ".tmp";
+        const std::string temporary = TemporaryName(change.name);
         _disk.Create(temporary, change.argument);
         _disk.Rename(temporary, change.name);
     } else {

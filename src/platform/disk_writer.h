@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,12 @@ public:
 
     /// Why writes have failed since the last call. A failure that lasts is told once.
     std::vector<std::string> TakeFailures();
+    /// While a change is being refused, the system's reason for it, such as "No space left on device".
+    std::optional<std::string> Refusal();
+
+    /// Removes what a kill left of this writer's work on `disk`, and nothing else. For the one process that
+    /// has the folder, before it writes there.
+    static void RemoveLeftovers(Disk& disk);
 
 private:
     struct Change {
@@ -69,7 +76,7 @@ private:
     void Apply(const Change& change);
     void Apply(const Addition& addition);
     template <class Job>
-    bool Attempt(Lock& lock, const Job& job, bool& failing);
+    std::optional<std::string> Attempt(Lock& lock, const Job& job, bool& failing);
 
     Disk& _disk;
 
@@ -78,6 +85,7 @@ private:
     std::deque<Change> _changes;
     std::vector<Addition> _additions;
     std::vector<std::string> _failures;
+    std::optional<std::string> _refusal;
     bool _changesFailing = false;
     bool _additionsFailing = false;
     bool _wanted = false;

@@ -4,7 +4,6 @@
 #include "engine/ports/assets.h"
 #include "engine/ports/random.h"
 #include "platform/curl_network.h"
-#include "platform/data_folder.h"
 #include "platform/disk_storage.h"
 #include "platform/display/sdl_rasteriser.h"
 #include "platform/services/event_journal.h"
@@ -13,22 +12,6 @@
 #include "platform/services/notification_file.h"
 
 namespace quoits {
-namespace {
-
-/// A port only so that it is let go after the storage is.
-class DataFolderClaim final : public Port {
-public:
-    explicit DataFolderClaim(const std::filesystem::path& folder) : _lock(folder) {
-        if (_lock.IsHeldElsewhere())
-            throw Error("another copy of the game is running on {}", folder.string());
-    }
-
-private:
-    FolderLock _lock;
-};
-
-}  // namespace
-
 std::filesystem::path ShippedAssetsFolder() {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     // An installed program's prefix holds bin/ and share/quoits/ side by side.
@@ -58,8 +41,7 @@ void ProvideServicePorts(Ports& ports) {
 }
 
 void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder) {
-    ports.Provide<DataFolderClaim>(dataFolder);
-    ports.Provide<Storage, DiskStorage>(dataFolder);
+    ports.Provide<Storage, DiskStorage>(dataFolder, DiskStorage::Claimed());
     ports.Provide<Network, CurlNetwork>();
     ProvideServicePorts(ports);
 }

@@ -21,7 +21,7 @@ void ProvideContentPorts(Ports& ports, std::vector<std::filesystem::path> assetF
 void ProvideServicePorts(Ports& ports);
 
 /// What the game and playtest have beyond the content: the data folder, the network and the services. Raises
-/// an error when another copy of the game has that folder.
+/// a `HeldElsewhereError` when another copy of the game has that folder.
 void ProvideOutsidePorts(Ports& ports, const std::filesystem::path& dataFolder);
 
 }  // namespace quoits

@@ -1,6 +1,7 @@
 #include "platform/disk_storage.h"
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -91,9 +92,11 @@ TEST_F(DiskStorageTest, ALongFailureIsLoggedOnceAndKeepsABoundedBacklog) {
         storage.Poll();
     }
     EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("No space left")));
+    EXPECT_EQ(storage.WhyNotSaving(), "No space left on device");
 
     disk.Mend();
     storage.Flush();
+    EXPECT_EQ(storage.WhyNotSaving(), std::nullopt);
     EXPECT_EQ(Contents(), "a1000b1000");
     EXPECT_EQ(disk.Content("rare"), "kept");
     EXPECT_LT(disk.WriteCount("a"), 200);
@@ -107,7 +110,10 @@ TEST_F(DiskStorageTest, ALongFailureIsLoggedOnceAndKeepsABoundedBacklog) {
 TEST_F(DiskStorageTest, NeverReplacesAFileThatItCouldNotRead) {
     disk.Put("a", "precious");
     disk.SetUnreadable("a");
+    EXPECT_EQ(storage.Read("a").state, State::Unreadable);
+    EXPECT_EQ(storage.WhyNotSaving(), std::nullopt);
     storage.Write("a", "new");
+    EXPECT_THAT(storage.WhyNotSaving(), testing::Optional(HasSubstr("Permission denied")));
     disk.SetUnreadable("a", false);
     EXPECT_EQ(storage.Read("a").state, State::Unreadable);
     storage.Write("a", "newer");
@@ -184,10 +190,88 @@ TEST(FolderDiskTest, ReadsAFileToItsEndWhateverSizeItTells) {
 
 TEST_F(FolderStorageTest, TellsAnUnreadableFileFromAMissingOne) {
     folder.Write("new/folder/inside", "x");
-    std::filesystem::create_symlink("loop", storage.Folder() / "loop");
     EXPECT_EQ(storage.Read("folder").state, State::Unreadable);
-    EXPECT_EQ(storage.Read("loop").state, State::Unreadable);
+    EXPECT_EQ(errors.lines.size(), 1U);
+}
+
+TEST_F(FolderStorageTest, AFolderThatCannotBeMadeIsGivenAsTheCause) {
+    folder.Write("file", "");
+    DiskStorage underAFile(folder.Path() / "file/quoits");
+    underAFile.Write("a", "1");
+    underAFile.AppendLine("journal", "1", 100);
+    underAFile.Flush();
+    EXPECT_THAT(errors.lines, testing::Each(HasSubstr("cannot make " + (folder.Path() / "file").string() +
+                                                      "/quoits: Not a directory")));
     EXPECT_EQ(errors.lines.size(), 2U);
+    EXPECT_EQ(underAFile.WhyNotSaving(), "Not a directory");
+}
+
+// Whatever a link points at, and whether it is a record or a journal: the link is kept aside, its target is
+// neither read nor written, and the game's own file is made in its place.
+TEST_F(FolderStorageTest, ALinkInAFilesPlaceIsSetAsideAndNeverFollowed) {
+    folder.Write("outside", R"({"CurrentLevel": 3})");
+    std::filesystem::create_directory(storage.Folder());
+    for (const char* name : {"record", "journal", "loop"}) {
+        std::filesystem::create_symlink(name == std::string("loop") ? "loop" : "../outside",
+                                        storage.Folder() / name);
+    }
+    EXPECT_EQ(storage.Read("record").state, State::Missing);
+    EXPECT_EQ(storage.Read("loop").state, State::Missing);
+    storage.Write("record", "mine");
+    storage.AppendLine("journal", "mine", 100);
+    storage.Flush();
+
+    EXPECT_EQ(folder.Read("outside"), R"({"CurrentLevel": 3})");
+    for (const char* name : {"record", "journal", "loop"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(storage.Folder() / (name + std::string(".damaged")))) << name;
+    }
+    EXPECT_EQ(folder.Read("new/record"), "mine");
+    EXPECT_EQ(folder.Read("new/journal"), "mine\n");
+    EXPECT_THAT(errors.lines, testing::Each(HasSubstr("it is a link")));
+    EXPECT_EQ(errors.lines.size(), 3U);
+}
+
+TEST(ClaimedStorageTest, AStartRemovesOnlyWhatItsWriterLeft) {
+    const TempFolder folder;
+    for (const char* name : {"a.tmp", "a", ".hidden.tmp", "notes.txt", "folder.tmp/inside"})
+        folder.Write(name, "x");
+    std::filesystem::create_symlink("a", folder.Path() / "link.tmp");
+    {
+        const DiskStorage claimed(folder.Path(), DiskStorage::Claimed());
+        folder.Write("b.tmp", "in flight");
+        EXPECT_THROW(DiskStorage(folder.Path(), DiskStorage::Claimed()), HeldElsewhereError);
+        EXPECT_EQ(folder.Read("b.tmp"), "in flight");
+    }
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.insert(entry.path().filename());
+    EXPECT_EQ(left,
+              (std::set<std::string>{"a", ".hidden.tmp", "notes.txt", "folder.tmp", "link.tmp", "b.tmp"}));
+}
+
+TEST(ClaimedStorageTest, AFolderRemovedInPlayIsMadeClaimedAndWrittenWholeAgain) {
+    const TempFolder parent;
+    const std::filesystem::path folder = parent.Path() / "quoits";
+    ErrorLines errors;
+    DiskStorage storage(folder, DiskStorage::Claimed());
+    storage.Write("daily", "today's");
+    storage.SetAside("daily", "to have one set aside");
+    storage.Write("daily", "today's");
+    storage.Write("player", "level 1");
+    storage.AppendLine("journal", "first", 100);
+    storage.Flush();
+    storage.Poll();
+    EXPECT_EQ(errors.lines.size(), 1U);
+
+    std::filesystem::remove_all(folder);
+    storage.Write("player", "level 2");
+    for (int frame = 0; frame < 3; ++frame) storage.Poll();
+    storage.Flush();
+    EXPECT_EQ(parent.Read("quoits/daily"), "today's");
+    EXPECT_EQ(parent.Read("quoits/daily.damaged"), "today's");
+    EXPECT_EQ(parent.Read("quoits/player"), "level 2");
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("to have one set aside"), HasSubstr("was removed")));
+    EXPECT_THROW(DiskStorage(folder, DiskStorage::Claimed()), HeldElsewhereError);
 }
 
 TEST_F(FolderStorageTest, AWriteCutShortLeavesTheOldFilesWhole) {

@@ -40,7 +40,7 @@ public:
 
     /// Storage reads a file once in a run, so it does not see one that is put or removed after that.
     void Put(const std::string& name, std::string content);
-    void Remove(const std::string& name);
+    void Remove(const std::string& name) override;
     bool Has(const std::string& name) const;
     /// The empty text for a file that is not there.
     std::string Content(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     /// For a file whose content makes no sense: logs `reason` as an error and renames the file to
     /// "<name>.damaged", after which it is `Missing`.
     virtual void SetAside(std::string_view name, std::string_view reason) = 0;
+
+    /// While a change is not being saved, as the disk refuses it or its file could not be read, the
+    /// system's reason, such as "No space left on device". Journals do not count.
+    virtual std::optional<std::string> WhyNotSaving() { return std::nullopt; }
 
     /// Adds `line` and a line break to a journal. One that would outgrow `maxBytes` first becomes
     /// "<name>.old". Journals stand outside the order of writes: a line that cannot be written is lost.
