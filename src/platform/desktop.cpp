@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "engine/base/log.h"
@@ -74,12 +75,27 @@ void Play(Engine& engine, const WindowDisplay& window, KeptRasteriser& rasters) 
     engine.Quit();
 }
 
-void Run(const DesktopApplication& application) {
+/// False when another copy of the game has the data folder: a second start from the menu would seem to do
+/// nothing, so a box says so (one that needs no window of ours).
+bool ProvideOutsidePortsOrTell(Ports& ports, const std::string& title) {
+    try {
+        ProvideOutsidePorts(ports, DefaultDataFolder());
+        return true;
+    } catch (const HeldElsewhereError& error) {
+        Log::Exception(error);
+        const std::string message = fmt::format("{} is already running.", title);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+        return false;
+    }
+}
+
+/// False when it did not start.
+bool Run(const DesktopApplication& application) {
     Ports ports;
     ports.Provide<Clock, SystemClock>();
     ProvideContentPorts(ports, {ShippedAssetsFolder()}, std::random_device()());
     auto& rasters = ports.Provide<Rasteriser, KeptRasteriser>(Use<Rasteriser>(), DefaultCacheFolder());
-    ProvideOutsidePorts(ports, DefaultDataFolder());
+    if (!ProvideOutsidePortsOrTell(ports, application.title)) return false;
     auto& window = ports.Provide<Display, WindowDisplay>(application.title);
     ports.Provide<Input>();
     ports.Provide<Audio, SdlAudio>();
@@ -92,6 +108,7 @@ void Run(const DesktopApplication& application) {
     // Only the window's frame shows the icon, and the player waits for what is inside.
     window.SetIcon(Texture::FromText(application.icon).ToPicture()->Rasterise(kIconPixels, kUnitRect).bitmap);
     Play(engine, window, rasters);
+    return true;
 }
 
 }  // namespace
@@ -101,7 +118,8 @@ int RunOnDesktop(const DesktopApplication& application) {
     // The threads that rasterise would each get a pool of their own, which keeps what they freed.
     mallopt(M_ARENA_MAX, 1);
     const LogListener log(Log::PrintToStandardError);
-    const bool ran = Guard([&] { Run(application); });
+    bool started = false;
+    const bool ran = Guard([&] { started = Run(application); }) && started;
     // SDL asks for this even after each port has quit its own subsystem.
     SDL_Quit();
     return ran ? EXIT_SUCCESS : EXIT_FAILURE;
