@@ -65,7 +65,7 @@ NotifyItemInfo WeekText() {
             AnalyticsController::GetStringValue(RemoteConfigKey::notify_week_content_value)};
 }
 
-std::string TextOf(const Json& entry, const char* key) {
+std::string TextOf(const OutsideJson& entry, const char* key) {
     const auto value = entry.find(key);
     if (value == entry.end() || value->is_null()) return {};
     return value->is_string() ? value->get<std::string>() : value->dump();
@@ -147,7 +147,7 @@ void NotificationSystem::GetNotificationData() {
 }
 
 void NotificationSystem::ParseJsonData(std::vector<NotifyItemInfo>& list, std::string_view json) {
-    Json root;
+    OutsideJson root;
     try {
         root = ParseJson(json);
     } catch (const FormatError&) {
@@ -155,9 +155,10 @@ void NotificationSystem::ParseJsonData(std::vector<NotifyItemInfo>& list, std::s
     }
     const auto entries = root.find(notifications_key);
     if (entries == root.end() || !entries->is_array()) return;
-    if (!std::all_of(entries->begin(), entries->end(), std::mem_fn(&Json::is_object))) return;
+    if (!std::all_of(entries->begin(), entries->end(), std::mem_fn(&OutsideJson::is_object))) return;
     list.clear();
-    for (const Json& entry : *entries) list.push_back({TextOf(entry, title_key), TextOf(entry, content_key)});
+    for (const OutsideJson& entry : *entries)
+        list.push_back({TextOf(entry, title_key), TextOf(entry, content_key)});
 }
 
 void NotificationSystem::CancelAllNotification() {

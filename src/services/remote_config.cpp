@@ -78,7 +78,7 @@ RemoteValue RemoteConfigController::GetValue(std::string_view key) {
 
 std::optional<std::vector<std::uint8_t>> RemoteConfigController::ObjectToByteArray(const Value& obj) {
     if (!obj) return std::nullopt;
-    return Json::to_cbor(ParseJson(WriteJson(obj)));
+    return Json::to_cbor(ParseOwnJson(WriteJson(obj)));
 }
 
 void RemoteConfigController::Register() {

@@ -32,7 +32,7 @@ protected:
 
     std::vector<std::string> Scheduled(const char* member = "time") {
         std::vector<std::string> values;
-        for (const Json& entry : ParseJson(TheDisk().Content("notifications.json")))
+        for (const OutsideJson& entry : ParseJson(TheDisk().Content("notifications.json")))
             values.push_back(entry.at(member));
         return values;
     }

@@ -19,7 +19,7 @@ namespace {
 /// The first alternative stands for a member of some other kind, which is kept but never read.
 using Setting = std::variant<std::monostate, int, float, std::string>;
 
-Setting SettingOf(const Json& json) {
+Setting SettingOf(const OutsideJson& json) {
     if (json.is_string()) return json.get<std::string>();
     if (!json.is_number()) return {};
     const auto number = json.get<double>();
@@ -81,7 +81,7 @@ private:
     };
 
     void Parse(std::string_view text) {
-        const Json object = ParseJson(text);
+        const OutsideJson object = ParseJson(text);
         if (!object.is_object()) throw FormatError("it is not a JSON object");
         for (const auto& [key, value] : object.items()) Put(key, SettingOf(value), value.dump());
     }

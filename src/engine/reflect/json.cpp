@@ -49,22 +49,26 @@ Json ParseAuthored(std::string_view text) {
     return Json::parse(text, watch, /*allow_exceptions=*/true, /*ignore_comments=*/true);
 }
 
-bool IsIntegerWithin(const Json& json, const Type& type) {
-    if (json.is_number_unsigned()) return std::cmp_less_equal(json.get<std::uint64_t>(), type.greatest);
-    return json.is_number_integer() && json.get<std::int64_t>() >= type.least &&
-           json.get<std::int64_t>() <= type.greatest;
+template <class J>
+bool IsIntegerWithin(const J& json, const Type& type) {
+    if (json.is_number_unsigned())
+        return std::cmp_less_equal(json.template get<std::uint64_t>(), type.greatest);
+    return json.is_number_integer() && json.template get<std::int64_t>() >= type.least &&
+           json.template get<std::int64_t>() <= type.greatest;
 }
 
 bool IsDouble(const Type& type) {
     return *type.id == typeid(double);
 }
 
+/// Reads our own texts from `Json` and outside ones from `OutsideJson`.
+template <class J>
 class Reader {
 public:
     Reader(JsonSource source, const ReferenceResolver& resolve)
         : _authored(source == JsonSource::Authored), _resolve(resolve) {}
 
-    void ReadWhole(const Json& json, const Value& target) {
+    void ReadWhole(const J& json, const Value& target) {
         try {
             if (!_authored && !Fits(json, target.GetType())) throw Mismatch(json, target.GetType());
             Read(json, target);
@@ -75,25 +79,26 @@ public:
     }
 
 private:
-    static FormatError Mismatch(const Json& json, const Type& type) {
+    static FormatError Mismatch(const J& json, const Type& type) {
         const std::string found = json.is_structured() ? std::string("an ") + json.type_name() : json.dump();
         return {"{} is not a {}", found, type.kind == TypeKind::List ? "list" : type.name};
     }
 
     /// Whether reading would succeed. A record always does: each of its fields is judged by itself.
-    bool Fits(const Json& json, const Type& type) const {
+    bool Fits(const J& json, const Type& type) const {
         switch (type.kind) {
             case TypeKind::Bool: return json.is_boolean();
             case TypeKind::Integer: return IsIntegerWithin(json, type);
             case TypeKind::Enum: return IsIntegerWithin(json, type) || (_authored && json.is_string());
             case TypeKind::Real:
-                return json.is_number() && (IsDouble(type) || std::abs(json.get<double>()) <= FLT_MAX);
+                return json.is_number() &&
+                       (IsDouble(type) || std::abs(json.template get<double>()) <= FLT_MAX);
             case TypeKind::Text: return json.is_string();
             case TypeKind::Named: return json.is_string() || (_authored && json.is_number_integer());
             case TypeKind::Reference: return json.is_null() || (_authored && json.is_string());
             case TypeKind::Record: return json.is_object() || (_authored && json.is_array());
             case TypeKind::List:
-                return json.is_array() && (_authored || std::ranges::all_of(json, [&](const Json& item) {
+                return json.is_array() && (_authored || std::ranges::all_of(json, [&](const J& item) {
                                                return Fits(item, type.element());
                                            }));
             case TypeKind::Optional: return _authored || json.is_null() || Fits(json, type.element());
@@ -103,18 +108,19 @@ private:
         return false;
     }
 
-    void Read(const Json& json, const Value& target) {
+    void Read(const J& json, const Value& target) {
         const Type& type = target.GetType();
         void* address = target.Address();
         if (_authored && !Fits(json, type)) throw Mismatch(json, type);
         switch (type.kind) {
-            case TypeKind::Bool: return type.setInteger(address, json.get<bool>() ? 1 : 0);
-            case TypeKind::Integer: return type.setInteger(address, json.get<std::int64_t>());
+            case TypeKind::Bool: return type.setInteger(address, json.template get<bool>() ? 1 : 0);
+            case TypeKind::Integer: return type.setInteger(address, json.template get<std::int64_t>());
             case TypeKind::Enum: return type.setInteger(address, EnumeratorOf(json, type));
-            case TypeKind::Real: return type.setReal(address, json.get<double>());
+            case TypeKind::Real: return type.setReal(address, json.template get<double>());
             case TypeKind::Text:
             case TypeKind::Named:
-                return type.setText(address, json.is_string() ? json.get<std::string>() : json.dump());
+                return type.setText(address,
+                                    json.is_string() ? json.template get<std::string>() : json.dump());
             case TypeKind::Reference: return ReadReference(json, type, address);
             case TypeKind::Record: return ReadRecord(json, target);
             case TypeKind::List: return ReadList(json, target);
@@ -127,55 +133,62 @@ private:
         }
     }
 
-    static std::int64_t EnumeratorOf(const Json& json, const Type& type) {
-        if (!json.is_string()) return json.get<std::int64_t>();
-        const Enumerator* found = FindEnumerator(*type.enumerators, json.get_ref<const std::string&>());
+    static std::int64_t EnumeratorOf(const J& json, const Type& type) {
+        if (!json.is_string()) return json.template get<std::int64_t>();
+        const Enumerator* found =
+            FindEnumerator(*type.enumerators, json.template get_ref<const std::string&>());
         if (found == nullptr) throw FormatError("{} has no member {}", type.name, json.dump());
         return found->value;
     }
 
-    void ReadReference(const Json& json, const Type& type, void* address) const {
+    void ReadReference(const J& json, const Type& type, void* address) const {
         type.setTarget(address, nullptr);
         if (json.is_null()) return;
         if (!_resolve) throw FormatError("no reference can stand here");
-        for (Referent* candidate : _resolve(json.get_ref<const std::string&>())) {
+        for (Referent* candidate : _resolve(json.template get_ref<const std::string&>())) {
             if (type.setTarget(address, candidate)) return;
         }
         throw FormatError("{} has no {}", json.dump(), type.name);
     }
 
-    void ReadList(const Json& json, const Value& target) {
+    void ReadList(const J& json, const Value& target) {
         target.GetType().resize(target.Address(), 0);
         target.GetType().resize(target.Address(), json.size());
         for (int i = 0; i < SizeOf(json); ++i) ReadAt(std::to_string(i), At(json, i), target.Item(i));
     }
 
-    void ReadRecord(const Json& json, const Value& target) {
+    void ReadRecord(const J& json, const Value& target) {
         const Type& type = target.GetType();
         if (json.is_array()) {
             const std::vector<const Member*> fields = type.Fields();
             if (json.size() > fields.size())
                 throw FormatError("a {} has {} fields", type.name, fields.size());
             for (std::size_t i = 0; i < json.size(); ++i) ReadField(json[i], *fields[i], target);
-        } else {
-            for (const auto& [name, value] : json.get_ref<const Json::object_t&>()) {
-                if (const Member* field = type.FindField(name)) {
-                    ReadField(value, *field, target);
-                } else if (_authored) {
+        } else if (_authored) {
+            for (const auto& [name, value] : json.template get_ref<const typename J::object_t&>()) {
+                const Member* field = type.FindField(name);
+                if (field == nullptr) {
                     _path.push_back(name);
                     throw FormatError("{} has no such field", type.name);
                 }
+                ReadField(value, *field, target);
+            }
+        } else {
+            // Field by field, so that the members that no field wants cost no more than their parse.
+            for (const Member* field : type.Fields()) {
+                if (const auto value = json.find(field->name); value != json.end())
+                    ReadField(*value, *field, target);
             }
         }
         if (type.onLoaded != nullptr) type.onLoaded(target.Address());
     }
 
-    void ReadField(const Json& json, const Member& field, const Value& record) {
+    void ReadField(const J& json, const Member& field, const Value& record) {
         if (_authored || Fits(json, field.type())) ReadAt(std::string(field.name), json, field.Get(record));
     }
 
     /// An error leaves `_path` at the place where it arose.
-    void ReadAt(std::string step, const Json& json, const Value& target) {
+    void ReadAt(std::string step, const J& json, const Value& target) {
         _path.push_back(std::move(step));
         Read(json, target);
         _path.pop_back();
@@ -251,23 +264,39 @@ private:
 
 }  // namespace
 
-Json ParseJson(std::string_view text, JsonSource source) {
+OutsideJson ParseJson(std::string_view text) {
+    if (text.size() > kLargestText) throw FormatError("the JSON is too large");
+    if (IsTooDeep(text)) throw FormatError("the JSON is nested too deeply");
+    try {
+        return OutsideJson::parse(text);
+    } catch (const OutsideJson::exception& error) {
+        throw FormatError(error.what());
+    }
+}
+
+Json ParseOwnJson(std::string_view text) {
     if (text.size() > kLargestText) throw FormatError("the JSON is too large");
     try {
-        if (source == JsonSource::Authored) return ParseAuthored(text);
-        if (IsTooDeep(text)) throw FormatError("the JSON is nested too deeply");
-        return Json::parse(text);
+        return ParseAuthored(text);
     } catch (const Json::exception& error) {
         throw FormatError(error.what());
     }
 }
 
 void ReadJson(const Json& json, const Value& target, JsonSource source, const ReferenceResolver& resolve) {
-    Reader(source, resolve).ReadWhole(json, target);
+    Reader<Json>(source, resolve).ReadWhole(json, target);
+}
+
+void ReadJson(const OutsideJson& json, const Value& target) {
+    Reader<OutsideJson>(JsonSource::Outside, {}).ReadWhole(json, target);
 }
 
 void ReadJsonText(std::string_view text, const Value& target, JsonSource source) {
-    ReadJson(ParseJson(text, source), target, source);
+    if (source == JsonSource::Authored) {
+        ReadJson(ParseOwnJson(text), target, source);
+    } else {
+        ReadJson(ParseJson(text), target);
+    }
 }
 
 std::string WriteJson(const Value& value) {

@@ -12,7 +12,13 @@
 namespace quoits {
 
 /// Only declared here: a source file that looks inside one includes <nlohmann/json.hpp> itself.
+/// What we build and write, and what our own texts are read into: its members keep their order, and each one
+/// added looks through those already there.
 using Json = nlohmann::ordered_json;
+/// What a text from outside is read into: its members are sorted by name, so that a text with many costs
+/// in proportion to its size. A file that is written member for member in order takes the order from its
+/// record's description, never from this.
+using OutsideJson = nlohmann::json;
 
 /// Who wrote a JSON text decides how it is read.
 enum class JsonSource {
@@ -24,7 +30,9 @@ enum class JsonSource {
 };
 
 /// Raises `FormatError` for a text that is not JSON, or is absurdly deep or large.
-Json ParseJson(std::string_view text, JsonSource source = JsonSource::Outside);
+OutsideJson ParseJson(std::string_view text);
+/// The same for a text of our own, authored as `JsonSource::Authored` says, or written by us.
+Json ParseOwnJson(std::string_view text);
 
 /// What a reference's text may mean; the first of them that is of the field's class is taken.
 using ReferenceResolver = std::function<std::vector<Referent*>(std::string_view reference)>;
@@ -33,6 +41,8 @@ using ReferenceResolver = std::function<std::vector<Referent*>(std::string_view 
 /// the field, for a fault in authored JSON, and for any JSON that as a whole is not of the target's kind.
 void ReadJson(const Json& json, const Value& target, JsonSource source,
               const ReferenceResolver& resolve = {});
+/// Reads text from outside: an unknown member is skipped, and one of the wrong type keeps its default.
+void ReadJson(const OutsideJson& json, const Value& target);
 void ReadJsonText(std::string_view text, const Value& target, JsonSource source = JsonSource::Outside);
 
 /// Compact, with fields in their described order, enumerations as numbers, a reactive property as

@@ -33,7 +33,7 @@ auto Within(const std::string& place, const Step& step) {
 
 Json ReadFile(const std::string& file) {
     const std::string text = Use<Assets>().Read(file);
-    return Within(file, [&] { return ParseJson(text, JsonSource::Authored); });
+    return Within(file, [&] { return ParseOwnJson(text); });
 }
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {

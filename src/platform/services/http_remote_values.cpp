@@ -13,7 +13,7 @@
 namespace quoits {
 namespace {
 
-RemoteValue ToValue(const Json& json) {
+RemoteValue ToValue(const OutsideJson& json) {
     if (json.is_boolean()) return RemoteValue(json.get<bool>());
     if (json.is_string()) return RemoteValue(json.get<std::string>());
     if (!json.is_number()) return RemoteValue(json.dump());
@@ -24,7 +24,7 @@ RemoteValue ToValue(const Json& json) {
 }
 
 RemoteValueMap ParseValues(std::string_view text) {
-    const Json json = ParseJson(text);
+    const OutsideJson json = ParseJson(text);
     if (!json.is_object()) throw FormatError("remote values must be a JSON object");
     RemoteValueMap values;
     for (const auto& [key, value] : json.items()) {
