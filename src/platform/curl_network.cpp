@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -106,14 +107,15 @@ public:
 
     CURL* Handle() const { return _easy.get(); }
 
+    /// Leaves the preparation to the caller.
     Answer Finish(CURLcode result) {
         long status = 0;
         Curl().curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) _body.clear();
-        Answer answer{_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
-        Prepare(answer.response, _request.prepare);
-        return answer;
+        return {_request.id, {static_cast<int>(status), std::move(_body), ErrorText(result, status)}};
     }
+
+    Network::Preparation TakePreparation() { return std::move(_request.prepare); }
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
@@ -138,10 +140,43 @@ private:
     std::string _body;
 };
 
+/// The answers that `Poll` has still to take. The threads that prepare answers share it, for nothing waits
+/// for them: neither a reset nor a quit waits for the reading of a large answer.
+struct Inbox {
+    void Keep(Answer answer) {
+        const std::lock_guard lock(mutex);
+        answers.push_back(std::move(answer));
+        answered.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::vector<Answer> answers;
+};
+
+struct Preparing {
+    Answer answer;
+    Network::Preparation prepare;
+};
+
+/// On a thread of its own, which the process may end in the middle.
+void PrepareApart(const std::shared_ptr<Inbox>& inbox, Answer answer, Network::Preparation prepare) {
+    const auto job = std::make_shared<Preparing>(Preparing{std::move(answer), std::move(prepare)});
+    const auto work = [inbox, job] {
+        Prepare(job->answer.response, job->prepare);
+        inbox->Keep(std::move(job->answer));
+    };
+    try {
+        std::thread(work).detach();
+    } catch (const std::system_error&) {
+        work();  // no thread to be had
+    }
+}
+
 }  // namespace
 
 /// Drives the transfers on a thread: even curl's non-blocking calls stop to load certificates and do sums.
-/// Each answer is prepared there too, before it is kept.
+/// Each answer that has a preparation is prepared on a thread of its own, before it is kept.
 class CurlNetwork::Worker {
 public:
     Worker() {
@@ -164,11 +199,12 @@ public:
 
     void Send(Request request) {
         if (!_multi) {
-            Keep({request.id, {.error = "libcurl cannot be loaded"}});
+            _inbox->Keep({request.id, {.error = "libcurl cannot be loaded"}});
             return;
         }
         if (!IsWebAddress(request.address)) {
-            Keep({request.id, {.error = fmt::format("'{}' is no http or https address", request.address)}});
+            _inbox->Keep(
+                {request.id, {.error = fmt::format("'{}' is no http or https address", request.address)}});
             return;
         }
         const std::lock_guard lock(_mutex);
@@ -177,13 +213,13 @@ public:
     }
 
     void WaitForAnswers(std::size_t count) {
-        std::unique_lock lock(_mutex);
-        _answered.wait(lock, [&] { return _answers.size() >= count; });
+        std::unique_lock lock(_inbox->mutex);
+        _inbox->answered.wait(lock, [&] { return _inbox->answers.size() >= count; });
     }
 
     std::vector<Answer> TakeAnswers() {
-        const std::lock_guard lock(_mutex);
-        return std::exchange(_answers, {});
+        const std::lock_guard lock(_inbox->mutex);
+        return std::exchange(_inbox->answers, {});
     }
 
 private:
@@ -213,14 +249,14 @@ private:
         int left = 0;
         while (const CURLMsg* message = Curl().curl_multi_info_read(_multi.get(), &left)) {
             const auto finished = _transfers.extract(message->easy_handle);
-            Keep(finished.mapped()->Finish(message->data.result));
+            Answer answer = finished.mapped()->Finish(message->data.result);
+            Network::Preparation prepare = finished.mapped()->TakePreparation();
+            if (prepare && answer.response.Succeeded()) {
+                PrepareApart(_inbox, std::move(answer), std::move(prepare));
+            } else {
+                _inbox->Keep(std::move(answer));
+            }
         }
-    }
-
-    void Keep(Answer answer) {
-        const std::lock_guard lock(_mutex);
-        _answers.push_back(std::move(answer));
-        _answered.notify_all();
     }
 
     /// Neither is there without libcurl: then each request fails at once, and no thread runs.
@@ -228,10 +264,10 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{nullptr, nullptr};
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
 
+    std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
+    /// Of the requests and of stopping.
     std::mutex _mutex;
-    std::condition_variable _answered;
     std::vector<Request> _requests;
-    std::vector<Answer> _answers;
     bool _stopping = false;
 
     std::thread _thread;

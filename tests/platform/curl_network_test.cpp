@@ -1,6 +1,9 @@
 #include "platform/curl_network.h"
 
 #include <any>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -152,6 +155,59 @@ TEST_F(CurlNetworkTest, AnAnswerIsPreparedOffTheMainThreadAndDeliveredFromPoll) 
     EXPECT_TRUE(delivered.empty());
     network.Poll();
     EXPECT_THAT(delivered, ElementsAre("some text 9", "unprepared", HasSubstr("404")));
+}
+
+// A quit resets the network. It must not wait for the reading of a large answer, which a hostile one can
+// make last for as long as its reader takes.
+TEST_F(CurlNetworkTest, NeitherAResetNorTheEndWaitsForAnAnswerBeingPrepared) {
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto prepareBehindTheGate = [gate](const HttpResponse&) -> std::any {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->open; });
+        return {};
+    };
+    const auto open = [gate] {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->changed.notify_all();
+    };
+    // Lest a wait for the preparation hang the test, the gate opens by itself in the end.
+    std::thread watchdog([gate, open] {
+        std::unique_lock lock(gate->mutex);
+        if (!gate->changed.wait_for(lock, 30s, [&] { return gate->open; })) {
+            lock.unlock();
+            open();
+        }
+    });
+    server.Serve("/text", "some text");
+    for (int round = 0; round < 2; ++round) {
+        std::optional<CurlNetwork> ending;
+        CurlNetwork& network = round == 0 ? this->network : ending.emplace();
+        network.Get(server.Address("/text"), prepareBehindTheGate, [](HttpResponse&) { ADD_FAILURE(); });
+        {
+            std::unique_lock lock(gate->mutex);
+            gate->changed.wait(lock, [&] { return gate->entered; });
+            gate->entered = false;
+        }
+        if (round == 0) network.Reset();
+        ending.reset();
+        const std::lock_guard lock(gate->mutex);
+        EXPECT_FALSE(gate->open) << "round " << round;
+    }
+    open();
+    watchdog.join();
+
+    Get(server.Address("/text"));
+    Deliver();
+    EXPECT_THAT(responses, ElementsAre(testing::Field(&HttpResponse::body, "some text")));
 }
 
 }  // namespace
