@@ -39,6 +39,30 @@ void LogLeftOut(const RemoteCrossAppDataItem& item, std::string_view reason) {
     Log::Error("the tile '{}' is left out: {}", item.app_name, reason);
 }
 
+}  // namespace
+
+/// Logs the first few tiles that one reading of a list leaves out, and at its end how many more it left out,
+/// so that a list of thousands of bad tiles writes a few lines.
+class LeftOutTiles {
+public:
+    void Add(const RemoteCrossAppDataItem& item, std::string_view reason) {
+        if (++_count <= kLogged) LogLeftOut(item, reason);
+    }
+    void AddNotAnObject(int index) {
+        if (++_count <= kLogged)
+            Log::Error("tile {} of cross_app_data is left out: it is not an object", index);
+    }
+    void End() const {
+        if (_count > kLogged) Log::Error("{} more tiles of cross_app_data are left out", _count - kLogged);
+    }
+
+private:
+    static constexpr int kLogged = 10;
+    int _count = 0;
+};
+
+namespace {
+
 /// Reads the tiles of `cross_app_data` one by one, and stops once it has as many sound ones as are wanted,
 /// so that a long list costs no more than a short one. A tile that is no object, or lacks a field that a
 /// tile needs, is logged and left out; the others are taken as they come, to be checked by their loader.
@@ -48,7 +72,7 @@ public:
     using Unsigned = Json::number_unsigned_t;
     using Float = Json::number_float_t;
 
-    explicit TileReader(std::size_t wanted) : _wanted(wanted) {}
+    TileReader(std::size_t wanted, LeftOutTiles& leftOut) : _wanted(wanted), _leftOut(leftOut) {}
 
     /// Raises `FormatError` for a text that is not JSON, or not an object, or has no tile at all.
     std::vector<RemoteCrossAppDataItem> Read(std::string_view text) && {
@@ -129,9 +153,7 @@ private:
 
     bool IsElement() const { return _depth == kListDepth && _inList && !_inTile; }
 
-    void NotAnObject() {
-        Log::Error("tile {} of cross_app_data is left out: it is not an object", _tileCount++);
-    }
+    void NotAnObject() { _leftOut.AddNotAnObject(_tileCount++); }
 
     void Take(const std::variant<std::monostate, Integer, std::string>& value) {
         const auto* text = std::get_if<std::string>(&value);
@@ -154,7 +176,7 @@ private:
                                          : !_fields.total_frame ? "total_frame"
                                                                 : "";
         if (!lacking.empty()) {
-            LogLeftOut(_tile, fmt::format("it has no {} of its kind", lacking));
+            _leftOut.Add(_tile, fmt::format("it has no {} of its kind", lacking));
             return true;
         }
         if (FaultOf(_tile).empty()) ++_sound;
@@ -163,6 +185,7 @@ private:
     }
 
     std::size_t _wanted;
+    LeftOutTiles& _leftOut;
     std::vector<RemoteCrossAppDataItem> _tiles;
     std::size_t _sound = 0;
     int _tileCount = 0;
@@ -246,21 +269,31 @@ void CrossAppAdvertising::StartLoading() {
     const std::string json = AnalyticsController::GetStringValue(RemoteConfigKey::cross_app_data);
     if (json.empty()) return;
     Log::Info("download texture...");
+    LeftOutTiles leftOut;
+    std::vector<RemoteCrossAppDataItem> tiles;
     try {
-        const std::vector<RemoteCrossAppDataItem> tiles =
-            TileReader(crossAppManager->remoteAdsViews.size()).Read(json);
-        if (const auto sound =
-                std::ranges::find_if(tiles, [](const auto& tile) { return FaultOf(tile).empty(); });
-            sound != tiles.end()) {
-            Log::Info("{}", sound->img_link);
-        }
-        LoadAdsData(tiles);
+        tiles = TileReader(crossAppManager->remoteAdsViews.size(), leftOut).Read(json);
     } catch (const FormatError& error) {
+        leftOut.End();
         throw FormatError("cross_app_data: {}", error.what());
     }
+    if (const auto sound =
+            std::ranges::find_if(tiles, [](const auto& tile) { return FaultOf(tile).empty(); });
+        sound != tiles.end()) {
+        Log::Info("{}", sound->img_link);
+    }
+    LoadAdsData(tiles, leftOut);
+    leftOut.End();
 }
 
 void CrossAppAdvertising::LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items) {
+    LeftOutTiles leftOut;
+    LoadAdsData(items, leftOut);
+    leftOut.End();
+}
+
+void CrossAppAdvertising::LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items,
+                                      LeftOutTiles& leftOut) {
     if (!IsDisplayAllowed()) return;
     _i1 = 0;
     // A tile that would find no place is not even downloaded.
@@ -268,7 +301,7 @@ void CrossAppAdvertising::LoadAdsData(const std::vector<RemoteCrossAppDataItem>&
     float delay = kFirstTileDelay;
     for (auto item = items.begin(); item != items.end() && places > 0; ++item) {
         if (const std::string_view fault = FaultOf(*item); !fault.empty()) {
-            LogLeftOut(*item, fault);
+            leftOut.Add(*item, fault);
             continue;
         }
         Own(VarnExtensions::Timer(delay, [this, item = *item] { LoadTile(item); }));

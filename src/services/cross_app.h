@@ -61,6 +61,8 @@ private:
     int _remoteCount = 0;
 };
 
+class LeftOutTiles;
+
 /// Downloads the remote tiles, one after the other, once in a run.
 class CrossAppAdvertising final : public Component {
 public:
@@ -86,6 +88,7 @@ public:
 private:
     void OnFirstFrame() override;
 
+    void LoadAdsData(const std::vector<RemoteCrossAppDataItem>& items, LeftOutTiles& leftOut);
     void LoadTile(const RemoteCrossAppDataItem& item);
     void ShowTile(const RemoteCrossAppDataItem& item, Texture texture);
 

@@ -131,6 +131,27 @@ TEST_F(CrossAppTest, UnsoundTilesAreLoggedAndLeftOut) {
     EXPECT_THAT(server.Requests(), ElementsAre("/config", "/text", "/huge", "/nowhere"));
 }
 
+// A hostile list of 44,997 bad tiles once wrote as many lines.
+TEST_F(CrossAppTest, ThousandsOfBadTilesAreLoggedAsTheFirstTenAndHowManyMore) {
+    std::vector<std::string> tiles;
+    for (int i = 0; i < 1'500; ++i) {
+        for (const std::string& bad : {std::string(R"("a name")"), std::string(R"({"app_name": "nameless"})"),
+                                       Tile("local", "file:///etc/passwd")}) {
+            tiles.push_back(bad);
+        }
+    }
+    tiles.push_back(Tile("Skittles"));
+    Start(tiles);
+    WaitOnline(2);
+
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(SizeOf(errors), 11);
+    EXPECT_THAT(errors[0], HasSubstr("tile 0 of cross_app_data is left out: it is not an object"));
+    EXPECT_THAT(errors[1], HasSubstr("'nameless' is left out"));
+    EXPECT_THAT(errors.back(), HasSubstr("4490 more tiles of cross_app_data are left out"));
+    EXPECT_EQ(SizeOf(ShownTiles()), 1);
+}
+
 TEST_F(CrossAppTest, TheSoundTilesOfAListStayAndTheAddressLoggedIsOfASoundOne) {
     Start({"42", "[]", R"({"img_link": "/secret"})", Tile("local", "file:///etc/passwd"), Tile("Skittles")});
     WaitOnline(2);
