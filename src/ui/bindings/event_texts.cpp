@@ -69,7 +69,7 @@ bool SourcedEventText::CheckViewField() {
 }
 
 void SourcedEventText::OnActivated() {
-    if (!LabelOutputs::AnyOn(*this)) LogMissingLabel(*this);
+    if (!HasOutput()) LogMissingLabel(*this);
     if (UpdateOnStart && UpdateFrom != UpdateFrom::EventProperty) Handler({});
 }
 
@@ -105,8 +105,16 @@ void TextUpdateOnEventComponent::Show(const std::string& text) const {
     TextOutputs::SetText(*this, text);
 }
 
+bool TextUpdateOnEventComponent::HasOutput() const {
+    return TextOutputs::AnyOn(*this);
+}
+
 void TextUpdateOnScreenChange::Show(const std::string& text) const {
     LabelOutputs::SetText(*this, text);
+}
+
+bool TextUpdateOnScreenChange::HasOutput() const {
+    return LabelOutputs::AnyOn(*this);
 }
 
 }  // namespace quoits

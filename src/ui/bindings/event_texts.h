@@ -53,8 +53,9 @@ public:
     void Handler(const Value& message) override;
 
 protected:
-    /// Logs an error when the object has neither a plain nor a styled label, even with a bitmap-font text.
+    /// Logs an error when the object has none of the outputs that `Show` writes to.
     void OnActivated() override;
+    virtual bool HasOutput() const = 0;
 
 private:
     bool CheckViewField();
@@ -70,12 +71,14 @@ public:
 
 protected:
     void Show(const std::string& text) const override;
+    bool HasOutput() const override;
 };
 
 /// Writes to labels only.
 class TextUpdateOnScreenChange : public SourcedEventText {
 protected:
     void Show(const std::string& text) const override;
+    bool HasOutput() const override;
 };
 
 }  // namespace quoits

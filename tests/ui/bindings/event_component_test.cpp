@@ -117,12 +117,22 @@ TEST_F(EventComponentTest, AFaultySettingIsLoggedOnceAndNothingIsShown) {
     }
 }
 
-TEST_F(EventComponentTest, ATextWithoutALabelIsLoggedThoughItHasABitmapFontText) {
-    for (const auto* outputs : {R"("MyCustomText": {})", R"("WeatherStation": {})"}) {
-        LoadScene(fmt::format(R"([{{"name": "Bare", "components": {{ {},
-            "TextUpdateOnEventComponent": {{"EventName": "WeatherReport", "PropertyName": "count"}}}}}}])",
-                              outputs));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Neither a Label nor a StyledLabel"))) << outputs;
+// The check once read only the labels, so a text shown in a bitmap font was logged as having no output.
+TEST_F(EventComponentTest, ATextWithNoOutputThatItWritesToIsLogged) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"TextUpdateOnEventComponent", R"("WeatherStation": {})", true},
+        {"TextUpdateOnEventComponent", R"("MyCustomText": {})", false},
+        {"TextUpdateOnScreenChange", R"("MyCustomText": {})", true},
+        {"TextUpdateOnScreenChange", R"("Label": {})", false},
+    };
+    for (const auto& [component, outputs, logged] : cases) {
+        LoadScene(fmt::format(R"([{{"name": "Bare", "rect": {{}}, "components": {{ {},
+            "{}": {{"EventName": "WeatherReport", "PropertyName": "count"}}}}}}])",
+                              outputs, component));
+        using Errors = testing::Matcher<std::vector<std::string>>;
+        EXPECT_THAT(TakeErrors(), logged ? Errors(ElementsAre(HasSubstr("Neither a Label nor a StyledLabel")))
+                                         : Errors(testing::IsEmpty()))
+            << component << " " << outputs;
     }
 }
 
