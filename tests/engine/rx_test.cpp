@@ -112,25 +112,20 @@ TEST_F(StreamTest, WhenAllAndThenWaitForCompletionUnlessDisposed) {
 TEST_F(StreamTest, ManySubscriptionsCostEachTheSameAndEndWithTheirSet) {
     Subject<int> subject;
     int delivered = 0;
-    // In this thread's processor time, which a busy machine does not stretch, and the best of three.
-    const auto timeToFill = [&](int count) {
-        double best = 3600;
-        for (int run = 0; run < 3; ++run) {
-            Subject<int> ending;
-            CompositeDisposable set;
-            const double start = ThreadSeconds();
-            for (int i = 1; i <= count; ++i) {
-                set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
-                set.Add(ending.First().Subscribe());
-                if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
-            }
-            best = std::min(best, ThreadSeconds() - start);
+    const auto fill = [&](int count) {
+        Subject<int> ending;
+        CompositeDisposable set;
+        for (int i = 1; i <= count; ++i) {
+            set.Add(subject.Subscribe([&delivered](int) { ++delivered; }));
+            set.Add(ending.First().Subscribe());
+            if (i % 1000 == 0) ending.OnNext(i);  // ends handles, which the set then lets go of
         }
-        return best;
     };
     // Four times as many take about four times as long, where a look through all the set holds took 16.
     constexpr int kMany = 5'000;
-    EXPECT_LT(timeToFill(4 * kMany), 8 * timeToFill(kMany));
+    const std::vector<double> seconds =
+        LeastThreadSeconds(5, {[&] { fill(kMany); }, [&] { fill(4 * kMany); }});
+    EXPECT_LT(seconds[1], 8 * seconds[0]);
 
     {
         CompositeDisposable set;

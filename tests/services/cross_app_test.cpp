@@ -3,14 +3,17 @@
 #include <chrono>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "data/player_data_controller.h"
+#include "engine/reflect/json.h"
 #include "engine/rx/time.h"
 #include "engine/widgets/image.h"
 #include "game_support/kernel_test.h"
 #include "game_support/service_support.h"
 #include "services/ads_manager.h"
 #include "support/http_server.h"
+#include "support/thread_time.h"
 
 namespace quoits {
 namespace {
@@ -59,19 +62,20 @@ protected:
         }
     }
 
-    /// In real time, over `seconds` of the game's.
-    std::chrono::steady_clock::duration SlowestFrame(int seconds) {
-        std::chrono::steady_clock::duration slowest{};
+    /// In this thread's processor time, which neither a busy machine nor a wait for the network stretches,
+    /// over `seconds` of the game's.
+    std::chrono::duration<double> SlowestFrame(int seconds) {
+        double slowest = 0;
         for (int frame = 1; frame <= seconds * kFramesPerSecond; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             if (frame % kFramesPerSecond == 0) {
                 WaitForAnswers();
             } else {
                 Frames();
             }
-            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+            slowest = std::max(slowest, ThreadSeconds() - start);
         }
-        return slowest;
+        return std::chrono::duration<double>(slowest);
     }
 
     static std::vector<Ref<LocalCrossAppItemView>> ShownTiles() {
@@ -164,12 +168,16 @@ TEST_F(CrossAppTest, TheSoundTilesOfAListStayAndTheAddressLoggedIsOfASoundOne) {
 
 TEST_F(CrossAppTest, AListAtTheBodyLimitCostsAFrameNoMoreThanAShortOne) {
     const std::string tile = Tile("Skittles");
-    StartFetching(std::vector((HttpLimits{}.maxBytes - 1024) / (tile.size() + 1), tile));
+    const std::vector tiles((HttpLimits{}.maxBytes - 1024) / (tile.size() + 1), tile);
+    StartFetching(tiles);
     Frames();
     TheNetwork().WaitForAnswers();
     // The first frame timed delivers the list, which was read where it arrived. Whatever the list holds, the
-    // promotion's reading stops at the third tile: a short list takes about a millisecond.
-    EXPECT_LT(SlowestFrame(20), std::chrono::milliseconds(100));
+    // promotion's reading stops at the third tile: the frame costs a small part of a parse of the list, and
+    // a reading of it whole costs more than that parse. Both are timed in this build, on this machine.
+    const std::string list = fmt::format(R"({{"list_view_ads": [{}]}})", fmt::join(tiles, ","));
+    const double parse = LeastThreadSeconds(2, {[&] { EXPECT_TRUE(ParseJson(list).is_object()); }})[0];
+    EXPECT_LT(SlowestFrame(20).count(), parse / 4);
     EXPECT_EQ(SizeOf(ShownTiles()), 3);
     EXPECT_EQ(SizeOf(server.Requests()), 4);
 }
