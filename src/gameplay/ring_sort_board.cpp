@@ -102,7 +102,7 @@ void RingSortBoard::InitData(const Level& state) {
 }
 
 Level RingSortBoard::GetCurrentState() const {
-    return StateOf(_play.OnBoard().AllTowers(), &puzzle::Tower::Rings, _play.SpareGranted());
+    return StateOf(_play);
 }
 
 void RingSortBoard::TriggerWinFx() {

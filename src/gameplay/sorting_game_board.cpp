@@ -185,6 +185,13 @@ puzzle::Towers SortingGameBoard::ArrangeSlots(const Level& state) const {
     return towers;
 }
 
+Level SortingGameBoard::StateOf(const puzzle::BoardInPlay& play) {
+    Level state;
+    for (const puzzle::Tower tower : play.OnBoard().AllTowers()) state.inputs.emplace_back(tower.Rings());
+    if (!play.SpareGranted()) state.inputs.push_back(EmptyTower());
+    return state;
+}
+
 Transform& SortingGameBoard::Slot(int index) const {
     return *At(cameraSetup->items, index);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "core/pools.h"
 #include "core/view.h"
 #include "gameplay/game_data.h"
+#include "puzzle/board_in_play.h"
 
 namespace quoits {
 
@@ -75,15 +75,8 @@ protected:
     static puzzle::Towers LaidOut(const Level& state, bool spareGranted);
     /// Sets the slots up for `state`, and gives the rings that belong on each.
     puzzle::Towers ArrangeSlots(const Level& state) const;
-    /// The state of a board that shows these towers, the spare among them once it has been granted.
-    /// `ringsOf` gives the rings of a tower, bottom first.
-    template <class Towers, class RingsOf>
-    static Level StateOf(const Towers& towers, RingsOf ringsOf, bool spareGranted) {
-        Level state;
-        for (const auto& tower : towers) state.inputs.emplace_back(std::invoke(ringsOf, tower));
-        if (!spareGranted) state.inputs.push_back(EmptyTower());
-        return state;
-    }
+    /// The state of a board that shows this game, the spare among its towers once it has been granted.
+    static Level StateOf(const puzzle::BoardInPlay& play);
     template <class Tower>
     void PlaceOnSlots(const std::vector<Ref<Tower>>& towers) const {
         for (int index = 0; const Ref<Tower>& tower : towers) tower->SetParent(Slot(index++));

@@ -138,6 +138,16 @@ void Board::Play(Move move, Rule rule) {
     for (int rings = std::min(source.TopRun(), target.Room()); rings > 0; --rings) target.Push(source.Pop());
 }
 
+void Board::Carry(Move move, int rings) {
+    const auto towers = std::span(_towers).first(_towerCount);
+    Tower& source = At(towers, move.from);
+    Tower& target = At(towers, move.to);
+    if (rings < 0 || rings > source.Count() || (move.from != move.to && rings > target.Room())) {
+        throw ArgumentError("{} rings cannot go from tower {} onto tower {}", rings, move.from, move.to);
+    }
+    for (; rings > 0; --rings) target.Push(source.Pop());
+}
+
 Board Board::WithSpareTower() const {
     Towers towers = ToTowers();
     towers.emplace_back();

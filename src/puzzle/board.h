@@ -93,6 +93,9 @@ public:
     void ListUsefulMoves(std::vector<Move>& moves) const;
     /// Carries as much of the top run as the target has room for. Raises an error on a refused move.
     void Play(Move move, Rule rule = Rule::Plain);
+    /// Carries that many rings off the top of one tower onto the other, whatever the rule says. Raises an
+    /// error, and changes nothing, where there are fewer or there is no room for them.
+    void Carry(Move move, int rings);
 
     Board WithSpareTower() const;
     /// The same for all boards that differ only in the order of their towers.

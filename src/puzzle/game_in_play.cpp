@@ -4,11 +4,6 @@
 
 namespace quoits::puzzle {
 
-void GameInPlay::LayOut(const Towers& towers, bool spareGranted) {
-    _board = Board(towers);
-    _spareGranted = spareGranted;
-}
-
 Fit GameInPlay::FitOf(Move move) const {
     if (_board.Allows(move)) return Fit::Normal;
     return _hintMode && _board.Allows(move, Rule::Hint) ? Fit::ByHint : Fit::Refused;

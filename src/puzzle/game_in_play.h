@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/error.h"
-#include "puzzle/board.h"
+#include "puzzle/board_in_play.h"
 
 namespace quoits::puzzle {
 
@@ -12,16 +11,9 @@ enum class Fit { Refused, Normal, ByHint };
 
 /// The game as it is being played on a board of towers: the towers laid out, whether the spare among them has
 /// been granted, and hint mode, in which one move may land a run on another colour.
-class GameInPlay {
+class GameInPlay : public BoardInPlay {
 public:
-    /// Puts these towers in place of those there were, the spare last once it has been granted. Hint mode
-    /// stays as it was. Raises an error as `Board` does, and then changes nothing.
-    void LayOut(const Towers& towers, bool spareGranted);
-
-    const Board& OnBoard() const { return _board; }
-    /// Valid, and kept up to date, for as long as the game is, however often it is laid out again.
-    const Tower& At(int tower) const { return quoits::At(_board.AllTowers(), tower); }
-    bool SpareGranted() const { return _spareGranted; }
+    /// Hint mode stays as it is laid out again.
     bool HintMode() const { return _hintMode; }
     void SetHintMode(bool on) { _hintMode = on; }
 
@@ -32,12 +24,8 @@ public:
     /// The move that, made as `Make` makes it in the hint mode that stands, leaves the towers as `next`; none
     /// when no one move does.
     std::optional<Move> MoveTo(const Board& next) const;
-    /// Whether there are towers, and each is finished or empty.
-    bool IsWon() const { return _board.TowerCount() > 0 && _board.IsWon(); }
 
 private:
-    Board _board{Towers()};
-    bool _spareGranted = false;
     bool _hintMode = false;
 };
 

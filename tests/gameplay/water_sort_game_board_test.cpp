@@ -1,13 +1,20 @@
 #include "gameplay/water/water_sort_game_board.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
 
+#include "core/events.h"
+#include "data/product.h"
 #include "engine/render/sprite_renderer.h"
 #include "game_support/game_test.h"
 #include "gameplay/game_root.h"
 #include "gameplay/water/pour_controller.h"
+#include "puzzle/deal.h"
+#include "puzzle/pour_oracle.h"
 
 namespace quoits {
 namespace {
@@ -26,9 +33,125 @@ protected:
         }
     }
 
-    static TubeView& Tube(int index) {
-        return *At(GameRoot::Instance->board.As<WaterSortGameBoard>()->Towers(), index);
+    static WaterSortGameBoard& Board() { return *GameRoot::Instance->board.As<WaterSortGameBoard>(); }
+    static TubeView& Tube(int index) { return *At(Board().Towers(), index); }
+};
+
+/// A game of the oracle's, one pour at a time, with undo and the spare. The spare is the last tube from the
+/// start, and only takes a tap once granted.
+struct OracleGame {
+    puzzle::PourOracle tubes;
+    std::vector<std::vector<std::vector<int>>> history;
+    bool spare = false;
+    int undos = 5;
+
+    int Shown() const { return SizeOf(tubes.layers) - (spare ? 0 : 1); }
+    std::vector<std::vector<int>> ShownTubes() const {
+        return {tubes.layers.begin(), tubes.layers.begin() + Shown()};
     }
+    bool IsFinished(int tube) const {
+        const std::vector<int>& layers = tubes.layers[tube];
+        return layers.size() == 4 && std::ranges::count(layers, layers[0]) == 4;
+    }
+    bool IsWon() const { return puzzle::PourOracle(ShownTubes()).IsWon(); }
+
+    /// Whether it poured.
+    bool Pour(int from, int to) {
+        if (!tubes.Takes(to, tubes.layers[from].back()) || tubes.Start(from, to) == 0) return false;
+        tubes.End(from);
+        history.push_back(tubes.layers);
+        return true;
+    }
+    void Undo(const std::vector<std::vector<int>>& start) {
+        if (undos <= 0 || history.empty()) return;
+        history.pop_back();
+        tubes.layers = history.empty() ? start : history.back();
+        --undos;
+    }
+};
+
+class WaterOracleTest : public WaterBoardTest {
+protected:
+    static int Seeds() {
+        const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
+        return seeds ? std::atoi(seeds) : 40;
+    }
+
+    /// The game and the oracle tell the same, and every tube shows its layers.
+    static void ExpectAgreement(const OracleGame& oracle) {
+        const GameState state = State();
+        ASSERT_EQ(state.towers, oracle.ShownTubes());
+        EXPECT_EQ(state.undos, oracle.undos);
+        EXPECT_EQ(state.spare, oracle.spare);
+        EXPECT_EQ(Board().IsWin(), oracle.IsWon());
+        EXPECT_EQ(SizeOf(Board().Game().states), SizeOf(oracle.history));
+        for (int index = 0; index < oracle.Shown(); ++index) {
+            const TubeView& tube = Tube(index);
+            const SpriteSizeAndAnchor& liquid = tube.pourController->spriteSizeAndAnchor;
+            for (int slot = 0; slot < kTowerHeight; ++slot) {
+                const SpriteRenderer& layer = *liquid.renderers[slot];
+                ASSERT_EQ(layer.Object().IsActive(), slot < tube.CountValues()) << index << " " << slot;
+                if (layer.Object().IsActive()) {
+                    EXPECT_EQ(*layer.color, tube.waterColors[oracle.tubes.layers[index][slot]]);
+                }
+            }
+        }
+    }
+
+    void PlayAPour(OracleGame& oracle, RandomGenerator& dice) {
+        std::vector<int> sources;
+        std::vector<int> targets;
+        for (int tube = 0; tube < oracle.Shown(); ++tube) {
+            if (oracle.IsFinished(tube)) continue;
+            targets.push_back(tube);
+            if (!oracle.tubes.layers[tube].empty()) sources.push_back(tube);
+        }
+        if (sources.empty()) return;
+        const int from = sources[dice.Range(0, SizeOf(sources))];
+        std::erase(targets, from);
+        if (targets.empty()) return;
+        const int to = targets[dice.Range(0, SizeOf(targets))];
+
+        // A tube that the rule refuses at the tap goes back at once; one that it allows sets out.
+        const bool takes = oracle.tubes.Takes(to, oracle.tubes.layers[from].back());
+        StartMove(from, to);
+        EXPECT_EQ(Tube(from).isBusy.Value(), takes) << from << " into " << to;
+        EXPECT_EQ(State().selected, std::nullopt);
+        WaitUntilStill();
+        ++_tally[oracle.Pour(from, to) ? "pours" : "refused pours"];
+    }
+
+    void Play(int seed) {
+        RandomGenerator dice(seed);
+        std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        puzzle::Shuffle(colours, dice);
+        colours.resize(dice.Range(2, 7));
+        const auto shape = static_cast<puzzle::Shape>(dice.Range(0, 4));
+        std::vector<std::vector<int>> start = puzzle::Deal(colours, shape, dice).ToTowers();
+        LaunchAt(kLevel, start);
+        start.emplace_back();
+        OracleGame oracle{.tubes = puzzle::PourOracle(start)};
+        ExpectAgreement(oracle);
+
+        for (int action = 0; action < 40 && !oracle.IsWon() && !HasFailure(); ++action) {
+            const int lot = dice.Range(0, 100);
+            if (lot < 80) {
+                PlayAPour(oracle, dice);
+            } else if (lot < 95) {
+                SubjectController::OnGameActionEvent->OnNext(GameActionEvent::Undo);
+                if (oracle.undos > 0 && !oracle.history.empty()) ++_tally["undos"];
+                oracle.Undo(start);
+            } else {
+                SubjectController::OnProductEvent->OnNext(Product(ProductAction::AddMoreTube, 0, 1));
+                oracle.spare = true;
+            }
+            WaitUntilStill();
+            ExpectAgreement(oracle);
+        }
+        if (oracle.IsWon()) ++_tally["games won"];
+    }
+
+    std::map<std::string, int> _tally;
 };
 
 TEST_F(WaterBoardTest, LevelIsUndoneResumedAfterAKillAndPouredToAWin) {
@@ -109,6 +232,17 @@ TEST_F(WaterBoardTest, RetryInMidPourLeavesTheTubesAtRest) {
     EXPECT_FALSE(State().busy);
     EXPECT_EQ(State().towers, ListedLevel(kLevel));
     EXPECT_EQ(Tube(3).CountEmpty(), kTowerHeight);
+}
+
+/// Random games, with undo and the spare, played by taps on the water board and by the oracle.
+TEST_F(WaterOracleTest, TheBoardPoursAsTheRuleWrittenAgain) {
+    for (int seed = 1; seed <= Seeds() && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Play(seed);
+    }
+    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
+    for (const char* what : {"pours", "refused pours", "undos", "games won"})
+        EXPECT_GT(_tally[what], 0) << what;
 }
 
 TEST_F(WaterBoardTest, TiltFollowsItsTablesToTheirEnds) {

@@ -1,6 +1,8 @@
 #include "gameplay/water/tube_view.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "animation/material_change.h"
 #include "core/kernel.h"
@@ -17,7 +19,7 @@
 namespace quoits {
 
 QUOITS_TYPE(TubeView, BasePoolItem, hitCollider2D, waterColors, surfaceWaterBlend, pourController, upOffset,
-            pourOffset, values, fillToOther, idleSortingOrder, sortingOrderComponents, materialChangeScript,
+            pourOffset, fillToOther, idleSortingOrder, sortingOrderComponents, materialChangeScript,
             toggleOnMoving, isBusy, startedPouring);
 
 namespace {
@@ -30,11 +32,16 @@ const TimeSetting& Pace() {
     return GameRoot::Instance->timeSetting;
 }
 
-/// The pour rule: whether liquid of that colour may run onto these layers, which leave that much room. It is
-/// asked at the tap, of the settled layers, and again on arrival, of those that will then be on top.
-bool Takes(const std::vector<int>& layers, int room, int color) {
-    return layers.empty() || (room > 0 && layers.back() == color);
-}
+/// The colours of a tube's layers, bottom first, without a vector to allocate in each frame of a pour.
+struct LayerColours {
+    explicit LayerColours(puzzle::Tower tube) : count(tube.Count()) {
+        for (int slot = 0; slot < count; ++slot) colours.at(slot) = tube.ColourAt(slot);
+    }
+    std::span<const int> Span() const { return std::span(colours).first(count); }
+
+    std::array<int, kTowerHeight> colours{};
+    int count;
+};
 
 }  // namespace
 
@@ -46,7 +53,8 @@ void TubeView::OnRent() {
     isBusy.Set(false);
     SetIdleOrder();
     hitCollider2D->SetEnabled(true);
-    _pendingValues.clear();
+    // Until it is given a tube of the game that is laid out now.
+    _values = {};
     _fillingSources.clear();
     EnableFill(false);
     ShowStream(false);
@@ -58,15 +66,21 @@ void TubeView::SetParent(Transform& parent) {
     GetTransform().SetPosition(parent.Position());
 }
 
-void TubeView::SetupWater(std::vector<int> data) {
-    values = std::move(data);
+void TubeView::SetupWater(puzzle::TubeInPlay tube) {
+    _values = tube;
     UpdateColor();
 }
 
+puzzle::TubesInPlay& TubeView::Game() const {
+    if (!_values.game) throw Error("the tube is in no game");
+    return *_values.game;
+}
+
 void TubeView::UpdateColor() const {
+    const puzzle::Tower layers = _values.Layers();
     for (int slot = 0; slot < SizeOf(Liquid().renderers); ++slot) {
         SpriteRenderer& layer = *At(Liquid().renderers, slot);
-        const int value = HasIndex(values, slot) ? values[slot] : 0;
+        const int value = layers.ColourAt(slot);
         layer.SetActive(value != 0);
         if (value == 0) continue;
         layer.color = At(waterColors, value);
@@ -76,8 +90,8 @@ void TubeView::UpdateColor() const {
 }
 
 std::vector<int> TubeView::CountTopLayerSameColor(int maxCanTake) const {
-    if (!ReadyToStartFill()) return {};
-    return {values.end() - std::clamp(maxCanTake, 0, TopRunLength(values)), values.end()};
+    if (!_values.game) return {};
+    return std::vector(_values.game->RunOf(_values.index, maxCanTake), _values.Layers().Top());
 }
 
 void TubeView::SetOrder(int origin) const {
@@ -118,7 +132,8 @@ void TubeView::Glide(Vec3 offset) {
 }
 
 bool TubeView::CanFit(const TubeView& target) const {
-    return Takes(target.values, target.CountEmpty(), values.empty() ? 0 : values.back());
+    if (!_values.game || _values.game != target._values.game) return false;
+    return _values.game->Takes(target._values.index, _values.Layers().Top());
 }
 
 bool TubeView::TryToPour(TubeView& target) {
@@ -140,9 +155,9 @@ Routine TubeView::PourRoutine(TubeView& target) {
     co_await wayThere;
 
     const int tilt = PouringTilt();
-    const std::vector<int> run = CountTopLayerSameColor(target.CountEmpty());
-    if (!run.empty() && target.Accepts(run.front())) {
-        Routine flow = Flow(target, run);
+    // A tube that has set out to pour takes nothing, from the tap until it is back.
+    if (!target.isBusy.Value() && Game().StartPour({_values.index, target._values.index}) > 0) {
+        Routine flow = Flow(target);
         co_await flow;
     }
 
@@ -171,13 +186,15 @@ Routine TubeView::Fly(Ref<Transform> slot, Vec3 offset, int fromTilt, int toTilt
     place(1);
 }
 
-Routine TubeView::Flow(TubeView& target, std::vector<int> run) {
-    Liquid().pouringLineInside->color = Liquid().pouringLineOutSide->color = At(waterColors, run.front());
+Routine TubeView::Flow(TubeView& target) {
+    Liquid().pouringLineInside->color = Liquid().pouringLineOutSide->color =
+        At(waterColors, _values.Layers().Top());
     ShowStream(true);
-    target.StartFilling(*this, run);
+    target.StartFilling(*this);
 
     const int tilt = PouringTilt();
-    for (int layer = 0; layer < SizeOf(run); ++layer) {
+    const int layers = Game().Outgoing(_values.index);
+    for (int layer = 0; layer < layers; ++layer) {
         const float duration = Pace().fillOneLayerTime * At(Pace().timePouringEachScale, tilt + layer);
         for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
             fillToOther = static_cast<float>(layer) + elapsed / duration;
@@ -187,10 +204,10 @@ Routine TubeView::Flow(TubeView& target, std::vector<int> run) {
         }
     }
 
-    values.resize(values.size() - run.size());
+    Game().EndPour(_values.index);
     UpdateColor();
     ShowStream(false);
-    target.FinishPouring(*this, run);
+    target.FinishPouring(*this);
     SubjectController::OnGameActionEvent->OnNext(GameActionEvent::SaveGame);
 }
 
@@ -202,23 +219,15 @@ void TubeView::ShowStream(bool isOn) {
     toggleOnMoving->OnChanged(isOn);
 }
 
-/// Whether liquid of that colour may run in at this moment.
-bool TubeView::Accepts(int color) const {
-    const std::vector<int>& top = _pendingValues.empty() ? values : _pendingValues;
-    return !isBusy.Value() && Takes(top, CountEmpty(), color);
-}
-
-void TubeView::StartFilling(TubeView& source, const std::vector<int>& run) {
-    _pendingValues.insert(_pendingValues.end(), run.begin(), run.end());
+void TubeView::StartFilling(TubeView& source) {
     _fillingSources.emplace_back(&source);
     EnableFill(true);
 }
 
-/// Takes over only what `source` has brought: the other pending layers are still in the tubes that pour them.
-void TubeView::FinishPouring(TubeView& source, const std::vector<int>& run) {
+/// Shows what `source` has brought, which the game in play has made this tube's: the other layers that are
+/// running in are still in the tubes that pour them.
+void TubeView::FinishPouring(TubeView& source) {
     std::erase(_fillingSources, Ref(&source));
-    _pendingValues.resize(_pendingValues.size() - run.size());
-    values.insert(values.end(), run.begin(), run.end());
     EnableFill(false);
     UpdateCurrentFill();
     UpdateColor();
@@ -239,7 +248,7 @@ void TubeView::EnableFill(bool enable) {
 }
 
 void TubeView::UpdateFillColor() const {
-    const Color color = At(waterColors, At(_pendingValues, 0));
+    const Color color = At(waterColors, _values.Incoming().Top());
     Liquid().fillUpRenderer->color = Liquid().fillUpBottomRenderers->color = color;
     Liquid().fillUpSurfaceRenderer->color = Liquid().fillUpWaveRenderer->color = color + surfaceWaterBlend;
 }
@@ -247,7 +256,7 @@ void TubeView::UpdateFillColor() const {
 void TubeView::UpdateCurrentFill() const {
     float filled = 0;
     for (const Ref<TubeView>& source : _fillingSources) filled += source->fillToOther;
-    Liquid().UpdateWaveFill(values, filled);
+    Liquid().UpdateWaveFill(LayerColours(_values.Layers()).Span(), filled);
 }
 
 }  // namespace quoits

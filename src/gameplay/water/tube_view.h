@@ -7,6 +7,7 @@
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/routine.h"
 #include "gameplay/level.h"
+#include "puzzle/tubes_in_play.h"
 
 namespace quoits {
 
@@ -17,8 +18,9 @@ class PourController;
 class SortingOrderComponent;
 struct SpriteSizeAndAnchor;
 
-/// A tube of the water board. Layers change hands only at the end of a pour, and in one step, so the tubes
-/// make a whole board at every moment, however many pours are under way.
+/// A tube of the water board. It draws a tube of the board's game in play, whose layers change hands only at
+/// the end of a pour, and in one step, so the tubes make a whole board at every moment, however many pours
+/// are under way.
 class TubeView final : public BasePoolItem {
 public:
     Ref<Collider2D> hitCollider2D;
@@ -31,8 +33,6 @@ public:
     Vec3 upOffset{0, 1, 0};
     /// Where it pours, from the other tube's slot.
     Vec3 pourOffset{0, 1, 0};
-    /// Its layers, bottom first.
-    std::vector<int> values;
     /// How many layers of its present pour have run out.
     float fillToOther = 0;
     int idleSortingOrder = 0;
@@ -45,12 +45,13 @@ public:
     /// Whether liquid is running out of it.
     bool startedPouring = false;
 
-    const std::vector<int>& GetValues() const { return values; }
+    /// Its layers, bottom first.
+    std::vector<int> GetValues() const { return _values.Layers().Rings(); }
     /// With the layers that are running in.
-    int CountValues() const { return SizeOf(values) + SizeOf(_pendingValues); }
-    int CountEmpty() const { return kTowerHeight - CountValues(); }
-    bool ReadyToStartFill() const { return !values.empty() && _pendingValues.empty(); }
-    bool IsFullAndSameColor() const { return TopRunLength(values) == kTowerHeight; }
+    int CountValues() const { return _values.Bound().Count(); }
+    int CountEmpty() const { return _values.Bound().Room(); }
+    bool ReadyToStartFill() const { return !_values.Layers().IsEmpty() && _values.Incoming().IsEmpty(); }
+    bool IsFullAndSameColor() const { return _values.Layers().IsFinished(); }
     bool AnyBusy() const { return isBusy.Value(); }
     /// The top run, or as much of it as is asked for. Nothing while layers are running in.
     std::vector<int> CountTopLayerSameColor(int maxCanTake) const;
@@ -58,12 +59,14 @@ public:
     void OnRent() override;
     /// Stands the tube on a slot of the layout.
     void SetParent(Transform& parent);
-    void SetupWater(std::vector<int> data);
+    /// Draws that tube of the game in play, at rest.
+    void SetupWater(puzzle::TubeInPlay tube);
     void UpdateColor() const;
 
     void TweenUp();
     void TweenBack();
 
+    /// The pour rule of the game in play, asked of the layers at rest.
     bool CanFit(const TubeView& target) const;
     /// Sets out to pour, unless the rule refuses. How much it pours is settled when it arrives: nothing, if
     /// the target has meanwhile been filled, been given another colour, or left.
@@ -79,23 +82,24 @@ private:
     void SetMovingOrder() const;
     void Glide(Vec3 offset);
     /// The tilt at which its top layer reaches the lip.
-    int PouringTilt() const { return kTowerHeight + 1 - SizeOf(values); }
+    int PouringTilt() const { return kTowerHeight + 1 - _values.Layers().Count(); }
 
     Routine PourRoutine(TubeView& target);
     Routine Fly(Ref<Transform> slot, Vec3 offset, int fromTilt, int toTilt);
-    Routine Flow(TubeView& target, std::vector<int> run);
+    Routine Flow(TubeView& target);
     void ShowStream(bool isOn);
 
-    bool Accepts(int color) const;
-    void StartFilling(TubeView& source, const std::vector<int>& run);
-    void FinishPouring(TubeView& source, const std::vector<int>& run);
+    puzzle::TubesInPlay& Game() const;
+    void StartFilling(TubeView& source);
+    void FinishPouring(TubeView& source);
     void EnableFill(bool enable);
     void UpdateFillColor() const;
     void UpdateCurrentFill() const;
 
-    /// The tubes that are pouring into this one, and the layers that they bring.
+    /// Its tube in the board's game in play.
+    puzzle::TubeInPlay _values;
+    /// The tubes that are pouring into this one.
     std::vector<Ref<TubeView>> _fillingSources;
-    std::vector<int> _pendingValues;
     bool _fillEnabled = false;
     /// Its slot.
     Ref<Transform> _parent;

@@ -1,6 +1,5 @@
 #include "gameplay/water/water_sort_game_board.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/reflect/describe.h"
@@ -20,21 +19,23 @@ void WaterSortGameBoard::Register() {
     }));
 }
 
+void WaterSortGameBoard::Clear() {
+    TowerBoard::Clear();
+    _play.LayOut({}, false);
+}
+
 void WaterSortGameBoard::InitData(const Level& state) {
     Clear();
-    for (std::vector<int>& values : ArrangeSlots(state)) _pool->Rent()->SetupWater(std::move(values));
+    _play.LayOut(ArrangeSlots(state), Game().moreTubeAdded);
+    for (int index = 0; index < _play.OnBoard().TowerCount(); ++index) {
+        _pool->Rent()->SetupWater({&_play, index});
+    }
     PlaceOnSlots(Towers());
 }
 
-/// The tubes' settled layers: those of a pour are theirs only once it has ended.
+/// The tubes' layers at rest: those of a pour are theirs only once it has ended.
 Level WaterSortGameBoard::GetCurrentState() const {
-    return StateOf(Towers(), &TubeView::GetValues, Game().moreTubeAdded);
-}
-
-bool WaterSortGameBoard::IsWin() const {
-    return !Towers().empty() && std::ranges::all_of(Towers(), [](const Ref<TubeView>& tube) {
-        return tube->IsFullAndSameColor() || tube->GetValues().empty();
-    });
+    return StateOf(_play);
 }
 
 bool WaterSortGameBoard::CanShowColor(int color) const {

@@ -13,10 +13,14 @@ public:
     Ref<Transform> container;
     Ref<TubeView> tubeTemplate;
 
+    /// The game in play, which the tubes draw.
+    const puzzle::TubesInPlay& Play() const { return _play; }
+
+    void Clear() override;
     void InitData(const Level& state) override;
     Subscription InputHandle() override;
     Level GetCurrentState() const override;
-    bool IsWin() const override;
+    bool IsWin() const override { return _play.IsWon(); }
     void TriggerWinFx() override {}
     void StartGameEffect() override {}
 
@@ -25,6 +29,9 @@ private:
     bool CanShowColor(int color) const override;
 
     void OnTap(TubeView& tube);
+
+    /// Its address stays as it is laid out again, for the tubes keep it.
+    puzzle::TubesInPlay _play;
 };
 
 }  // namespace quoits
