@@ -1,18 +1,16 @@
 #include "game_support/rule_oracle.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <map>
 
 #include "core/events.h"
 #include "data/product.h"
 #include "engine/reflect/json.h"
 #include "game_support/game_test.h"
+#include "game_support/random_games.h"
 #include "gameplay/donut_view.h"
 #include "gameplay/ring_sort_board.h"
-#include "puzzle/deal.h"
 
 namespace quoits {
 namespace {
@@ -20,11 +18,6 @@ namespace {
 /// A level without a guide.
 constexpr int kPlainLevel = 20;
 constexpr int kActionsPerSeed = 60;
-
-int Seeds() {
-    const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
-    return seeds ? std::atoi(seeds) : 40;
-}
 
 class RuleOracleTest : public GameTest {
 protected:
@@ -91,11 +84,7 @@ protected:
     /// `afterEachAction` is called once the rings have landed and the game and the oracle agree.
     void Play(int seed, const std::function<void(Oracle&)>& afterEachAction = {}) {
         RandomGenerator dice(seed);
-        std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        puzzle::Shuffle(colours, dice);
-        colours.resize(dice.Range(2, 7));
-        const auto shape = static_cast<puzzle::Shape>(dice.Range(0, 4));
-        Oracle oracle{.start = puzzle::Deal(colours, shape, dice).ToTowers(), .tally = _tally};
+        Oracle oracle{.start = DealAtRandom(dice), .tally = _tally};
         LaunchAt(kPlainLevel, oracle.start);
         oracle.start.emplace_back();
         oracle.towers = oracle.start;
@@ -133,13 +122,8 @@ protected:
 
 /// Random games, with undo, hint and the spare, played by taps on the board and by the oracle.
 TEST_F(RuleOracleTest, TheBoardPlaysAsTheRuleWrittenAgain) {
-    for (int seed = 1; seed <= Seeds() && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        Play(seed);
-    }
-    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
-    for (const char* what : {"moves", "moves by hint", "refused moves", "undos"})
-        EXPECT_GT(_tally[what], 0) << what;
+    PlayEachSeed(OracleSeeds(), [this](int seed) { Play(seed); }, _tally,
+                 {"moves", "moves by hint", "refused moves", "undos"});
 }
 
 /// What the board wrote as it played, every move by the hint or onto the spare among it, comes back as it was
@@ -158,13 +142,8 @@ TEST_F(RuleOracleTest, WhatTheBoardWroteResumesAsItWas) {
         ExpectAgreement(oracle);
         ++_tally[oracle.spare ? "resumes with the spare" : "resumes"];
     };
-    for (int seed = 1; seed <= Seeds() / 2 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        Play(seed, killNowAndThen);
-    }
-    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
-    for (const char* what : {"moves by hint", "resumes", "resumes with the spare"})
-        EXPECT_GT(_tally[what], 0) << what;
+    PlayEachSeed(OracleSeeds() / 2, [&](int seed) { Play(seed, killNowAndThen); }, _tally,
+                 {"moves by hint", "resumes", "resumes with the spare"});
 }
 
 }  // namespace

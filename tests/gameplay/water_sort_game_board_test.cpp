@@ -1,9 +1,7 @@
 #include "gameplay/water/water_sort_game_board.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 
@@ -11,10 +9,10 @@
 #include "data/product.h"
 #include "engine/render/sprite_renderer.h"
 #include "game_support/game_test.h"
+#include "game_support/pour_oracle.h"
+#include "game_support/random_games.h"
 #include "gameplay/game_root.h"
 #include "gameplay/water/pour_controller.h"
-#include "puzzle/deal.h"
-#include "puzzle/pour_oracle.h"
 
 namespace quoits {
 namespace {
@@ -40,7 +38,7 @@ protected:
 /// A game of the oracle's, one pour at a time, with undo and the spare. The spare is the last tube from the
 /// start, and only takes a tap once granted.
 struct OracleGame {
-    puzzle::PourOracle tubes;
+    PourOracle tubes;
     std::vector<std::vector<std::vector<int>>> history;
     bool spare = false;
     int undos = 5;
@@ -53,7 +51,7 @@ struct OracleGame {
         const std::vector<int>& layers = tubes.layers[tube];
         return layers.size() == 4 && std::ranges::count(layers, layers[0]) == 4;
     }
-    bool IsWon() const { return puzzle::PourOracle(ShownTubes()).IsWon(); }
+    bool IsWon() const { return PourOracle(ShownTubes()).IsWon(); }
 
     /// Whether it poured.
     bool Pour(int from, int to) {
@@ -72,11 +70,6 @@ struct OracleGame {
 
 class WaterOracleTest : public WaterBoardTest {
 protected:
-    static int Seeds() {
-        const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
-        return seeds ? std::atoi(seeds) : 40;
-    }
-
     /// The game and the oracle tell the same, and every tube shows its layers.
     static void ExpectAgreement(const OracleGame& oracle) {
         const GameState state = State();
@@ -123,14 +116,10 @@ protected:
 
     void Play(int seed) {
         RandomGenerator dice(seed);
-        std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        puzzle::Shuffle(colours, dice);
-        colours.resize(dice.Range(2, 7));
-        const auto shape = static_cast<puzzle::Shape>(dice.Range(0, 4));
-        std::vector<std::vector<int>> start = puzzle::Deal(colours, shape, dice).ToTowers();
+        Towers start = DealAtRandom(dice);
         LaunchAt(kLevel, start);
         start.emplace_back();
-        OracleGame oracle{.tubes = puzzle::PourOracle(start)};
+        OracleGame oracle{.tubes = PourOracle(start)};
         ExpectAgreement(oracle);
 
         for (int action = 0; action < 40 && !oracle.IsWon() && !HasFailure(); ++action) {
@@ -236,13 +225,8 @@ TEST_F(WaterBoardTest, RetryInMidPourLeavesTheTubesAtRest) {
 
 /// Random games, with undo and the spare, played by taps on the water board and by the oracle.
 TEST_F(WaterOracleTest, TheBoardPoursAsTheRuleWrittenAgain) {
-    for (int seed = 1; seed <= Seeds() && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        Play(seed);
-    }
-    for (const auto& [what, count] : _tally) std::cout << "    " << count << " " << what << "\n";
-    for (const char* what : {"pours", "refused pours", "undos", "games won"})
-        EXPECT_GT(_tally[what], 0) << what;
+    PlayEachSeed(OracleSeeds(), [this](int seed) { Play(seed); }, _tally,
+                 {"pours", "refused pours", "undos", "games won"});
 }
 
 TEST_F(WaterBoardTest, TiltFollowsItsTablesToTheirEnds) {

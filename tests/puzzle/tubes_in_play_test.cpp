@@ -1,21 +1,14 @@
 #include "puzzle/tubes_in_play.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <map>
 
 #include <gtest/gtest.h>
 
-#include "puzzle/deal.h"
-#include "puzzle/pour_oracle.h"
+#include "game_support/pour_oracle.h"
+#include "game_support/random_games.h"
 
 namespace quoits::puzzle {
 namespace {
-
-int Seeds() {
-    const char* seeds = std::getenv("QUOITS_ORACLE_SEEDS");
-    return seeds ? std::atoi(seeds) : 40;
-}
 
 constexpr int kStatesPerSeed = 40;
 
@@ -41,10 +34,7 @@ void ExpectAgreement(const TubesInPlay& game, const PourOracle& oracle) {
 /// let them: any tube may be tapped, and its pour starts on arrival, whatever has happened meanwhile.
 void Play(int seed, std::map<std::string, int>& tally) {
     RandomGenerator dice(seed);
-    std::vector colours{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    Shuffle(colours, dice);
-    colours.resize(dice.Range(2, 7));
-    Towers tubes = Deal(colours, static_cast<Shape>(dice.Range(0, 4)), dice).ToTowers();
+    Towers tubes = DealAtRandom(dice);
     const bool spare = dice.Range(0, 2) == 0;
     if (spare) tubes.emplace_back();
 
@@ -87,14 +77,9 @@ void Play(int seed, std::map<std::string, int>& tally) {
 
 TEST(PuzzleTubesInPlay, PoursAsTheRuleWrittenAgainOverRandomStates) {
     std::map<std::string, int> tally;
-    for (int seed = 1; seed <= Seeds() * 10 && !testing::Test::HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        Play(seed, tally);
-    }
-    for (const auto& [what, count] : tally) std::cout << "    " << count << " " << what << "\n";
-    for (const char* what :
-         {"pours started", "pours refused", "pours ended", "pours into a tube being filled"})
-        EXPECT_GT(tally[what], 0) << what;
+    // The model is quick: ten times as many games as on a board.
+    PlayEachSeed(OracleSeeds() * 10, [&](int seed) { Play(seed, tally); }, tally,
+                 {"pours started", "pours refused", "pours ended", "pours into a tube being filled"});
 }
 
 TEST(PuzzleTubesInPlay, LayersRunningInTakeRoomAndChangeHandsAtTheEnd) {

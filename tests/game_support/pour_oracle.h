@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace quoits::puzzle {
+namespace quoits {
 
 /// The pour rule of the tubes once more, written as plainly as it can be and sharing nothing with the game,
 /// to play alongside it. A tube's layers are its own only once the pour that brings them has ended.
@@ -73,4 +73,4 @@ struct PourOracle {
     }
 };
 
-}  // namespace quoits::puzzle
+}  // namespace quoits
