@@ -166,11 +166,6 @@ void SortingGameBoard::KeepWhatTheRuleReaches(GameData& game) const {
     }
 }
 
-bool SortingGameBoard::FollowsByOneMove(const Level& /*before*/, const Level& /*after*/,
-                                        bool /*spareGranted*/) const {
-    return true;
-}
-
 puzzle::Towers SortingGameBoard::LaidOut(const Level& state, bool spareGranted) {
     const int count = SizeOf(state.inputs) - (spareGranted ? 0 : 1);
     puzzle::Towers towers;

@@ -67,8 +67,8 @@ protected:
 
     virtual bool CanShowColor(int color) const = 0;
     /// Whether the board could go from `before` to `after` by one move of its rule, each laid out with the
-    /// spare tower once it has been granted. A board whose rule has no model takes every step as it stands.
-    virtual bool FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const;
+    /// spare tower once it has been granted.
+    virtual bool FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const = 0;
 
     /// The rings that belong on each tower of a board of `state`, bottom first, with the spare tower once it
     /// has been granted.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "engine/base/error.h"
 #include "puzzle/board.h"
 
@@ -24,6 +28,18 @@ public:
     bool IsWon() const { return _board.TowerCount() > 0 && _board.IsWon(); }
 
 protected:
+    /// The two ways between the only two towers in which `next` differs from the board, as a move changes the
+    /// two that it is between and no other; none where it differs in other than two.
+    std::optional<std::array<Move, 2>> MovesBetweenChanged(const Board& next) const {
+        if (next.TowerCount() != _board.TowerCount()) return std::nullopt;
+        std::vector<int> changed;
+        for (int tower = 0; tower < _board.TowerCount(); ++tower) {
+            if (At(tower) != quoits::At(next.AllTowers(), tower)) changed.push_back(tower);
+        }
+        if (changed.size() != 2) return std::nullopt;
+        return std::array{Move{changed[0], changed[1]}, Move{changed[1], changed[0]}};
+    }
+
     Board _board{Towers()};
 
 private:

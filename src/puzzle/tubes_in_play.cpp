@@ -43,4 +43,19 @@ void TubesInPlay::EndPour(int tube) {
     for (int layer = 0; layer < pour.layers; ++layer) _incoming[pour.to].Pop();
 }
 
+std::optional<Move> TubesInPlay::PourTo(const Board& next) const {
+    const auto moves = MovesBetweenChanged(next);
+    if (!moves) return std::nullopt;
+    for (const Move move : *moves) {
+        const Tower source = At(move.from);
+        const int layers = source.Count() - quoits::At(next.AllTowers(), move.from).Count();
+        if (layers < 1 || !Takes(move.to, source.Top())) continue;
+        if (RunOf(move.from, Bound(move.to).Room()) < layers) continue;
+        Board after = _board;
+        after.Carry(move, layers);
+        if (after == next) return move;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quoits::puzzle

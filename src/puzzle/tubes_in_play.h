@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "puzzle/board_in_play.h"
 
@@ -33,6 +34,11 @@ public:
     int StartPour(Move move);
     /// The layers of the tube's pour change hands. Raises an error when it pours none.
     void EndPour(int tube);
+    /// The pour that leaves the tubes as `next` when it ends, from these tubes at rest: as much of a top run
+    /// as the target takes, or less, which is all that there was room for as it set out, beside other pours
+    /// into the same tube. Its tube may be finished, if it was filled while it was held up. None when no one
+    /// pour does.
+    std::optional<Move> PourTo(const Board& next) const;
 
 private:
     struct Pour {

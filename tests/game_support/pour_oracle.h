@@ -66,9 +66,35 @@ struct PourOracle {
         pouring[from] = 0;
     }
 
+    /// Whether one pour that ends on tubes at rest leads from `before` to `after`: it may have carried less
+    /// than the run that they leave room for, as other pours were running into its target when it set out,
+    /// and it may come from a tube that was filled while it was held up.
+    static bool FindsOnePour(const std::vector<std::vector<int>>& before,
+                             const std::vector<std::vector<int>>& after) {
+        const int tubes = static_cast<int>(before.size());
+        for (int from = 0; from < tubes; ++from) {
+            for (int to = 0; to < tubes; ++to) {
+                const PourOracle atRest(before);
+                const std::vector<int>& source = before[from];
+                if (from == to || source.empty() || !atRest.Takes(to, source.back())) continue;
+                for (int layers = 1; layers <= std::min(atRest.TopRun(from), atRest.Room(to)); ++layers) {
+                    std::vector<std::vector<int>> poured = before;
+                    poured[to].insert(poured[to].end(), layers, source.back());
+                    poured[from].resize(source.size() - layers);
+                    if (poured == after) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static bool IsFinished(const std::vector<int>& tube) {
+        return tube.size() == 4 && std::ranges::count(tube, tube[0]) == 4;
+    }
+
     bool IsWon() const {
         return !layers.empty() && std::ranges::all_of(layers, [](const std::vector<int>& tube) {
-            return tube.empty() || (tube.size() == 4 && std::ranges::count(tube, tube[0]) == 4);
+            return tube.empty() || IsFinished(tube);
         });
     }
 };

@@ -7,6 +7,7 @@
 
 #include "core/events.h"
 #include "data/product.h"
+#include "engine/reflect/json.h"
 #include "engine/render/sprite_renderer.h"
 #include "game_support/game_test.h"
 #include "game_support/pour_oracle.h"
@@ -227,6 +228,59 @@ TEST_F(WaterBoardTest, RetryInMidPourLeavesTheTubesAtRest) {
 TEST_F(WaterOracleTest, TheBoardPoursAsTheRuleWrittenAgain) {
     PlayEachSeed(OracleSeeds(), [this](int seed) { Play(seed); }, _tally,
                  {"pours", "refused pours", "undos", "games won"});
+}
+
+/// A saved pour may carry less than the run that had room, where others were running into its tube as it set
+/// out; a step that no pour makes is where the game goes on from.
+TEST_F(WaterBoardTest, ASaveIsKeptAsFarAsPoursLead) {
+    const Towers start{{1, 1, 2, 2}, {2, 2, 1, 1}, {}};
+    const Towers partOfARun{{1, 1, 2}, {2, 2, 1, 1}, {2}};
+    const Towers theRest{{1, 1}, {2, 2, 1, 1}, {2, 2}};
+    const struct {
+        const char* what;
+        std::vector<Towers> boards;
+        int kept;
+    } saves[] = {
+        {"pours", {partOfARun, theRest}, 2},
+        {"onto another colour", {partOfARun, theRest, {{1}, {2, 2, 1, 1}, {2, 2, 1}}}, 2},
+        {"two pours at once", {{{1, 1}, {2, 2}, {2, 2, 1, 1}}}, 0},
+    };
+    for (const auto& [what, boards, kept] : saves) {
+        SCOPED_TRACE(what);
+        GameData game = GameOf(start);
+        for (const Towers& board : boards) game.states.push_back(GameOf(board).startState);
+        StartAfresh();
+        StoreLevel(kLevel);
+        StoreGame(ToJson(game));
+        Launch();
+        EXPECT_EQ(SizeOf(Board().Game().states), kept);
+        const Towers& resumed = kept == 0 ? start : boards[kept - 1];
+        EXPECT_EQ(State().towers, resumed);
+        EXPECT_EQ(SizeOf(TakeErrors()), kept == SizeOf(boards) ? 0 : 1);
+    }
+}
+
+/// Whatever the board wrote as it poured, many pours at once, comes back as it was written.
+TEST_F(WaterOracleTest, WhatTheBoardWroteWhilePoursRanTogetherResumesAsItWas) {
+    constexpr int kTapsBetweenKills = 9;
+    PlayEachSeed(OracleSeeds() / 4,
+                 [this](int seed) {
+                     RandomGenerator dice(seed);
+                     const Towers start = DealAtRandom(dice);
+                     LaunchAt(kLevel, start);
+                     for (int tap = 1; tap <= 60 && !State().won && !HasFailure(); ++tap) {
+                         TapTower(dice.Range(0, SizeOf(start)));
+                         Wait(0.1F * static_cast<float>(dice.Range(0, 8)));
+                         if (tap % kTapsBetweenKills != 0) continue;
+                         const std::string written = ToJson(Board().Game());
+                         _tally[State().busy ? "kills during a pour" : "kills at rest"] += 1;
+                         RelaunchAfterKill();
+                         EXPECT_EQ(ToJson(Board().Game()), written);
+                         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+                         _tally["pours resumed"] += SizeOf(Board().Game().states);
+                     }
+                 },
+                 _tally, {"kills during a pour", "pours resumed"});
 }
 
 TEST_F(WaterBoardTest, TiltFollowsItsTablesToTheirEnds) {

@@ -30,6 +30,29 @@ void ExpectAgreement(const TubesInPlay& game, const PourOracle& oracle) {
     }
 }
 
+/// Steps from these tubes at rest that carry layers at random, whatever the rule says, are taken for a pour
+/// exactly when the oracle finds one.
+void ExpectStepsFoundAsTheOracleFindsThem(const Towers& tubes, RandomGenerator& dice,
+                                          std::map<std::string, int>& tally) {
+    TubesInPlay atRest;
+    atRest.LayOut(tubes, true);
+    const int count = SizeOf(tubes);
+    for (int trial = 0; trial < 4; ++trial) {
+        Towers after = tubes;
+        for (int carry = 0; carry < dice.Range(1, 3); ++carry) {
+            std::vector<int>& from = after[dice.Range(0, count)];
+            std::vector<int>& to = after[dice.Range(0, count)];
+            for (int layers = dice.Range(1, 4); layers > 0 && !from.empty() && to.size() < 4; --layers) {
+                to.push_back(from.back());
+                from.pop_back();
+            }
+        }
+        const bool found = PourOracle::FindsOnePour(tubes, after);
+        EXPECT_EQ(atRest.PourTo(Board(after)).has_value(), found) << testing::PrintToString(after);
+        ++tally[found ? "steps found" : "steps refused"];
+    }
+}
+
 /// Deals a board and sets pours going and ending on it at random, several at once, as the tubes' flights
 /// let them: any tube may be tapped, and its pour starts on arrival, whatever has happened meanwhile.
 void Play(int seed, std::map<std::string, int>& tally) {
@@ -52,9 +75,15 @@ void Play(int seed, std::map<std::string, int>& tally) {
         }
         if (!pouring.empty() && dice.Range(0, 3) == 0) {
             const int tube = pouring[dice.Range(0, SizeOf(pouring))];
+            TubesInPlay atRest;
+            atRest.LayOut(oracle.layers, spare);
+            const Move pour{tube, oracle.pouringTo[tube]};
             game.EndPour(tube);
             oracle.End(tube);
             ++tally["pours ended"];
+            // A save holds the tubes at rest after each pour: the step is found again from them alone.
+            EXPECT_EQ(atRest.PourTo(game.OnBoard()), pour);
+            ExpectStepsFoundAsTheOracleFindsThem(oracle.layers, dice, tally);
         } else {
             std::vector<int> filling;
             for (int tube = 0; tube < count; ++tube) {
@@ -79,7 +108,8 @@ TEST(PuzzleTubesInPlay, PoursAsTheRuleWrittenAgainOverRandomStates) {
     std::map<std::string, int> tally;
     // The model is quick: ten times as many games as on a board.
     PlayEachSeed(OracleSeeds() * 10, [&](int seed) { Play(seed, tally); }, tally,
-                 {"pours started", "pours refused", "pours ended", "pours into a tube being filled"});
+                 {"pours started", "pours refused", "pours ended", "pours into a tube being filled",
+                  "steps found", "steps refused"});
 }
 
 TEST(PuzzleTubesInPlay, LayersRunningInTakeRoomAndChangeHandsAtTheEnd) {

@@ -19,6 +19,12 @@ void WaterSortGameBoard::Register() {
     }));
 }
 
+bool WaterSortGameBoard::FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const {
+    puzzle::TubesInPlay game;
+    game.LayOut(LaidOut(before, spareGranted), spareGranted);
+    return game.PourTo(puzzle::Board(LaidOut(after, spareGranted))).has_value();
+}
+
 void WaterSortGameBoard::Clear() {
     TowerBoard::Clear();
     _play.LayOut({}, false);

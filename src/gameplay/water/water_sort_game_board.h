@@ -27,6 +27,7 @@ public:
 private:
     void Register() override;
     bool CanShowColor(int color) const override;
+    bool FollowsByOneMove(const Level& before, const Level& after, bool spareGranted) const override;
 
     void OnTap(TubeView& tube);
 
