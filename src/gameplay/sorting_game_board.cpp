@@ -13,6 +13,7 @@
 #include "engine/widgets/widgets.h"
 #include "gameplay/camera_setup.h"
 #include "gameplay/game_root.h"
+#include "puzzle/board.h"
 #include "ui/popup_message.h"
 #include "ui/screen_root.h"
 
@@ -147,7 +148,8 @@ void SortingGameBoard::RequireUndamaged(const GameData& game) const {
 
 /// Undo and retry lead back along the history, so each board in it has to follow from the one before by a
 /// move. Where one does not, the game goes on from the board before it, with the undos that it has. What was
-/// dropped takes with it a win that it may claim: a board that is won is found to be so again at the start.
+/// dropped takes with it a win that it may claim, and so does a last board that is not won: a board that is
+/// won is found to be so again at the start.
 void SortingGameBoard::KeepWhatTheRuleReaches(GameData& game) const {
     const int moves = SizeOf(game.states);
     for (int move = 0; move < moves; ++move) {
@@ -163,6 +165,12 @@ void SortingGameBoard::KeepWhatTheRuleReaches(GameData& game) const {
         game.states.resize(move);
         game.won = false;
         return;
+    }
+    const Level& last = moves == 0 ? game.startState : game.states.back();
+    if (game.won && !puzzle::Board(LaidOut(last, game.moreTubeAdded)).IsWon()) {
+        Log::Error("{} claims a win that its last board {} does not hold: the level goes on", kSavedGameKey,
+                   ToJson(LaidOut(last, game.moreTubeAdded)));
+        game.won = false;
     }
 }
 

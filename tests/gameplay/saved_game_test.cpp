@@ -97,6 +97,25 @@ TEST_F(SavedGameTest, NorDoesOneDuringTheStartThatFindsAWonGame) {
     EXPECT_THAT(OutcomesOfKills(win, [this] { Launch(); }), ElementsAre(FreshLevel(21)));
 }
 
+TEST_F(SavedGameTest, AWinIsTakenOnlyFromALastBoardThatIsWon) {
+    GameData game = GameOf({{1, 1}, {1, 1}});
+    game.won = true;
+    StartAfresh();
+    StoreLevel(20);
+    StoreGame(ToJson(game));
+    Launch();
+    EXPECT_EQ(Progress(), "level 20, 5 undos, 1 hints, [[1,1],[1,1]]");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("SavedGame claims a win that its last board [[1,1],[1,1]]")));
+
+    game.states = {GameOf({{}, {1, 1, 1, 1}}).startState};
+    StartAfresh();
+    StoreLevel(20);
+    StoreGame(ToJson(game));
+    Launch();
+    EXPECT_EQ(Progress(), FreshLevel(21));
+}
+
 TEST_F(SavedGameTest, AKillDuringAChangeOfLevelNeverLeavesAnotherLevelsBoard) {
     const auto goBack = [] { SubjectController::OnGameActionEvent->OnNext(GameActionEvent::PreviousGame); };
     EXPECT_THAT(OutcomesOfKills([this] { LaunchAt(20, kOneMoveLeft); }, goBack),
