@@ -51,13 +51,15 @@ std::filesystem::path DefaultCacheFolder() {
 FolderLock::FolderLock(std::filesystem::path folder)
     : _path(std::move(folder)),
       _folder(CreateAndOpen(_path)),
-      _heldElsewhere(_folder && flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+      _heldElsewhere(_folder && flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    struct stat held {};
+    if (_folder && fstat(_folder.Get(), &held) == 0) _held = {held.st_dev, held.st_ino};
+}
 
 bool FolderLock::IsGone() const {
-    struct stat held {};
     struct stat there {};
-    if (!_folder || fstat(_folder.Get(), &held) != 0) return false;
-    return stat(_path.c_str(), &there) != 0 || there.st_ino != held.st_ino || there.st_dev != held.st_dev;
+    if (!_held) return false;
+    return stat(_path.c_str(), &there) != 0 || std::pair(there.st_dev, there.st_ino) != *_held;
 }
 
 }  // namespace quoits

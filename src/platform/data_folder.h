@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "engine/base/error.h"
 #include "platform/file_descriptor.h"
@@ -32,6 +36,8 @@ private:
     std::filesystem::path _path;
     FileDescriptor _folder;
     bool _heldElsewhere;
+    /// The device and the inode of the folder that was claimed, when it could be opened.
+    std::optional<std::pair<dev_t, ino_t>> _held;
 };
 
 }  // namespace quoits

@@ -39,7 +39,9 @@ void DiskStorage::SetAsideLink(const std::string& name) {
     Log::Error("{} is damaged and is kept as {}: it is a link", name, newName);
 }
 
-/// Nothing else would bring back the files whose content has not changed since, nor move the claim.
+/// Nothing else would bring back the files whose content has not changed since, nor move the claim. It is
+/// looked for as a change is to be saved, which the save tick brings every few seconds, rather than at every
+/// frame: it costs a call to the system.
 void DiskStorage::ClaimAgainIfGone() {
     if (!_claim || !_claim->IsGone()) return;
     _claim.emplace(Folder());
@@ -63,6 +65,7 @@ StoredFile::State DiskStorage::StateOf(std::string_view name) {
 }
 
 void DiskStorage::Write(std::string_view name, std::string content) {
+    ClaimAgainIfGone();
     StoredFile& file = Known(name);
     if (file.state == StoredFile::State::Unreadable) {
         _droppedChange = _unreadable.find(name)->second;
@@ -84,6 +87,7 @@ void DiskStorage::SetAside(std::string_view name, std::string_view reason) {
 }
 
 void DiskStorage::AppendLine(std::string_view name, std::string line, std::size_t maxBytes) {
+    ClaimAgainIfGone();
     const auto [journal, isNew] = _journals.insert(PlainName(name));
     if (isNew && _disk->IsLink(*journal)) SetAsideLink(*journal);
     line += '\n';
@@ -96,7 +100,6 @@ std::optional<std::string> DiskStorage::WhyNotSaving() {
 }
 
 void DiskStorage::Poll() {
-    ClaimAgainIfGone();
     for (const std::string& failure : _writer.TakeFailures()) Log::Error("saving failed: {}", failure);
 }
 
