@@ -70,18 +70,10 @@ TEST(JsonTest, AuthoredTextHasShorthands) {
 // An object that keeps the order of its members looks through them all for each one added, so that a text
 // with 160,000 unknown members once took 13 s to read where one with 40,000 took 1.
 TEST(JsonTest, ATextFromOutsideCostsInProportionToItsMembers) {
-    const auto parrotAmong = [](int unknown) {
-        std::string text = "{";
-        for (int i = 0; i < unknown; ++i) text += fmt::format(R"("member {}":{},)", unknown - i, i);
-        return text + R"("name":"Polly"})";
-    };
-    constexpr int kMany = 10'000;
-    const std::string many = parrotAmong(kMany);
-    const std::string fourTimesAsMany = parrotAmong(4 * kMany);
-    const auto read = [](const std::string& text) { EXPECT_EQ(FromJson<Parrot>(text).name, "Polly"); };
-    const std::vector<double> seconds =
-        LeastThreadSeconds(5, {[&] { read(many); }, [&] { read(fourTimesAsMany); }});
-    EXPECT_LT(seconds[1], 8 * seconds[0]);
+    const auto [many, fourTimesAsMany] = SecondsToReadAmongManyMembers(
+        R"("name":"Polly")",
+        [](const std::string& text, int) { EXPECT_EQ(FromJson<Parrot>(text).name, "Polly"); });
+    EXPECT_LT(fourTimesAsMany, 8 * many);
 }
 
 }  // namespace

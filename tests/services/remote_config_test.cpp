@@ -113,24 +113,15 @@ TEST_F(RemoteConfigTest, DamagedStoredValuesAreSetAside) {
 // once took minutes to read one, looking through all those it held for each one it took in. The values
 // stored from the last fetch are read the same way, here on this thread.
 TEST_F(RemoteConfigTest, ValuesOfManyMembersCostInProportionToThem) {
-    const auto valuesAmong = [](int members) {
-        std::string text = "{";
-        for (int i = 0; i < members; ++i) text += fmt::format(R"("key {}":{},)", members - i, i);
-        return text + R"("interstitial_time_gap":5})";
-    };
-    constexpr int kMany = 10'000;
-    const std::string many = valuesAmong(kMany);
-    const std::string fourTimesAsMany = valuesAmong(4 * kMany);
-    const auto read = [this](const std::string& text, int members) {
-        TheDisk().Put("remote_values.json", text);
-        Use<Storage>().Reset();
-        Use<RemoteValues>().Reset();
-        EXPECT_EQ(Gap(), 5);
-        EXPECT_EQ(Use<RemoteValues>().GetValue("key 1").LongValue(), members - 1);
-    };
-    const std::vector<double> seconds =
-        LeastThreadSeconds(5, {[&] { read(many, kMany); }, [&] { read(fourTimesAsMany, 4 * kMany); }});
-    EXPECT_LT(seconds[1], 8 * seconds[0]);
+    const auto [many, fourTimesAsMany] = SecondsToReadAmongManyMembers(
+        R"("interstitial_time_gap":5)", [this](const std::string& text, int members) {
+            TheDisk().Put("remote_values.json", text);
+            Use<Storage>().Reset();
+            Use<RemoteValues>().Reset();
+            EXPECT_EQ(Gap(), 5);
+            EXPECT_EQ(Use<RemoteValues>().GetValue("key 1").LongValue(), members - 1);
+        });
+    EXPECT_LT(fourTimesAsMany, 8 * many);
 }
 
 TEST(RemoteConfigEvent, IsReadFromItsText) {

@@ -103,22 +103,13 @@ TEST_F(StoredSettingsTest, WithAnUnreadableFileSettingsLastForTheRunOnly) {
 
 // An object that keeps the order of its members looked through them all for each one it took in.
 TEST_F(StoredSettingsTest, AFileOfManyMembersCostsInProportionToThem) {
-    const auto settingsAmong = [](int members) {
-        std::string text = "{";
-        for (int i = 0; i < members; ++i) text += fmt::format(R"("key {}":{},)", members - i, i);
-        return text + R"("played":1})";
-    };
-    constexpr int kMany = 10'000;
-    const std::string many = settingsAmong(kMany);
-    const std::string fourTimesAsMany = settingsAmong(4 * kMany);
-    const auto read = [this](const std::string& text) {
-        Restart();
-        disk.Put("settings.json", text);
-        EXPECT_EQ(GetInt("played"), 1);
-    };
-    const std::vector<double> seconds =
-        LeastThreadSeconds(5, {[&] { read(many); }, [&] { read(fourTimesAsMany); }});
-    EXPECT_LT(seconds[1], 8 * seconds[0]);
+    const auto [many, fourTimesAsMany] =
+        SecondsToReadAmongManyMembers(R"("played":1)", [this](const std::string& text, int) {
+            Restart();
+            disk.Put("settings.json", text);
+            EXPECT_EQ(GetInt("played"), 1);
+        });
+    EXPECT_LT(fourTimesAsMany, 8 * many);
 }
 
 }  // namespace
